@@ -1,0 +1,53 @@
+#pragma once
+// Test doubles for the desktop services and the settings store: they record what the
+// core asked for and answer questions and prompts from a script.
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+#include "platform/settings_storage.h"
+
+struct RecordedMessage {
+    std::string text;
+    MessageIcon icon;
+    MessageButtons buttons;
+    std::string title;
+};
+
+class FakeServices : public Services {
+public:
+    MessageAnswer ShowMessage(const std::string& text, MessageIcon icon, MessageButtons buttons,
+                              const std::string& title) override;
+    std::optional<std::string> PromptText(const std::string& prompt, const std::string& title,
+                                          const std::string& initial) override;
+    std::optional<std::string> ReadClipboardText(std::string* error) override;
+    bool WriteClipboardText(const std::string& text, std::string* error) override;
+    void PlaySound(const std::string& name) override;
+    bool OpenDocument(const std::string& target) override;
+
+    // Texts of the messages shown so far, in order.
+    std::vector<std::string> MessageTexts() const;
+
+    std::vector<RecordedMessage> messages;
+    std::deque<MessageAnswer> answers;            // answers to questions, first first; Ok/No when empty
+    std::deque<std::optional<std::string>> promptReplies;
+    std::vector<std::string> prompts;
+    std::optional<std::string> clipboard;         // nothing: the clipboard is unavailable
+    bool clipboardWritable = true;
+    std::vector<std::string> sounds;
+    std::vector<std::string> openedDocuments;
+    bool openSucceeds = true;
+};
+
+class MemorySettingsStorage : public SettingsStorage {
+public:
+    std::optional<std::string> Read(const std::string& section, const std::string& name) const override;
+    bool Write(const std::string& section, const std::string& name, const std::string& value) override;
+    bool RemoveSection(const std::string& section) override;
+
+    std::map<std::string, std::map<std::string, std::string>> sections;
+    bool writable = true;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// Whole-file reading and safe replacing, and the few questions the program asks about files.
+// Paths are byte strings as the file system takes them.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+// Reads at most maxBytes from the start of the file; nothing on failure, with the
+// system's description of the error in *error.
+std::optional<std::string> ReadFilePrefix(const std::string& path, std::size_t maxBytes, std::string* error);
+
+// Replaces the file's whole content: writes a temporary file beside it, flushes it to
+// disk and renames it over the target, so a failure at any point leaves the old file.
+bool ReplaceFileContent(const std::string& path, const std::string& content, std::string* error);
+
+bool FileExists(const std::string& path);                       // a regular file (or a link to one)
+bool PathExists(const std::string& path, bool foldersCount);    // a file, or a folder when foldersCount
+bool IsReadOnlyPath(const std::string& path);                   // false when it cannot be examined
