@@ -1,0 +1,16 @@
+#pragma once
+// The message line of the information bar and how long it stays while playing.
+
+#include <string>
+
+struct Context;
+
+struct StatusLine {
+    std::string StatusText;     // "" for none
+    int StatusLifetime = 0;     // countdown steps left while Playing; 0 = no limit
+};
+
+// Shows a text on the status line; a text set while Playing stays for 8 countdown steps.
+void SetStatusText(Context& ctx, const std::string& text, bool redraw = false);
+// Counts the lifetime down (every second step while Playing) and clears the line at its end.
+void CountDownStatus(Context& ctx);
