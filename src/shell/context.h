@@ -7,11 +7,13 @@
 #include "game/game_host.h"
 #include "game/game_mode.h"
 #include "game/game_state.h"
+#include "game/input.h"
 #include "game/random.h"
 #include "levels/level_record.h"
 #include "levels/level_set.h"
 #include "platform/services.h"
 #include "platform/settings_storage.h"
+#include "shell/controls.h"
 
 struct Context {
     Context(Services& servicesIn, SettingsStorage& storageIn) : services(servicesIn), storage(storageIn) {}
@@ -31,4 +33,6 @@ struct Context {
     StatusLine Status;
     bool SoundOn = true;
     Random rng;
+    Controls controls;     // key and mouse bindings
+    InputState input;      // held buttons, pointer and shift state from the window
 };
