@@ -1,0 +1,104 @@
+#include "platform/qt/qt_services.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QSoundEffect>
+#include <QUrl>
+
+#include "platform/qt/qt_text.h"
+
+namespace {
+
+const char* const kSoundNames[] = {"Bonus", "Click", "Lose", "Over", "Pop", "Push", "Splash", "Win"};
+
+QMessageBox::Icon ToQtIcon(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Information: return QMessageBox::Information;
+        case MessageIcon::Warning: return QMessageBox::Warning;
+        case MessageIcon::Error: return QMessageBox::Critical;
+        case MessageIcon::Question: return QMessageBox::Question;
+        case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons ToQtButtons(MessageButtons buttons) {
+    switch (buttons) {
+        case MessageButtons::Ok: return QMessageBox::Ok;
+        case MessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+        case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+        case MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+}  // namespace
+
+QtServices::QtServices(QWidget* parent, const QString& soundFolder) : parent_(parent) {
+    for (const char* name : kSoundNames) {
+        auto* effect = new QSoundEffect();
+        effect->setSource(QUrl::fromLocalFile(soundFolder + "/" + name + ".wav"));
+        sounds_.insert(QString::fromLatin1(name).toLower(), effect);
+    }
+}
+
+QtServices::~QtServices() { qDeleteAll(sounds_); }
+
+MessageAnswer QtServices::ShowMessage(const std::string& text, MessageIcon icon, MessageButtons buttons,
+                                      const std::string& title) {
+    QMessageBox box(ToQtIcon(icon), ToQString(title), ToDisplayText(text), ToQtButtons(buttons), parent_);
+    if (buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel) box.setDefaultButton(QMessageBox::Yes);
+    switch (box.exec()) {
+        case QMessageBox::Yes: return MessageAnswer::Yes;
+        case QMessageBox::No: return MessageAnswer::No;
+        case QMessageBox::Ok: return MessageAnswer::Ok;
+        default: return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Cancel;
+    }
+}
+
+std::optional<std::string> QtServices::PromptText(const std::string& prompt, const std::string& title,
+                                                  const std::string& initial) {
+    bool accepted = false;
+    QString answer = QInputDialog::getText(parent_, ToQString(title), ToDisplayText(prompt), QLineEdit::Normal,
+                                           ToQString(initial), &accepted);
+    if (!accepted) return std::nullopt;
+    return FromQString(answer);
+}
+
+std::optional<std::string> QtServices::ReadClipboardText(std::string* error) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) {
+        if (error) *error = "The clipboard is not available.";
+        return std::nullopt;
+    }
+    return FromQString(clipboard->text());
+}
+
+bool QtServices::WriteClipboardText(const std::string& text, std::string* error) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) {
+        if (error) *error = "The clipboard is not available.";
+        return false;
+    }
+    clipboard->clear();
+    clipboard->setText(ToQString(text));
+    return true;
+}
+
+void QtServices::PlaySound(const std::string& name) {
+    // A missing device or file only means silence; play() returns at once either way.
+    auto it = sounds_.find(ToQString(name).toLower());
+    if (it == sounds_.end() || (*it)->status() == QSoundEffect::Error) return;
+    (*it)->stop();
+    (*it)->play();
+}
+
+bool QtServices::OpenDocument(const std::string& target) {
+    QString text = ToQString(target);
+    QUrl url = QFileInfo::exists(text) ? QUrl::fromLocalFile(QFileInfo(text).absoluteFilePath()) : QUrl(text);
+    return url.isValid() && QDesktopServices::openUrl(url);
+}
