@@ -1,6 +1,9 @@
 #include "level_file_input.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "game/board.h"
@@ -58,12 +61,30 @@ void ExerciseLevels(Context& ctx) {
     }
 }
 
+// A scratch file of this process, rewritten for every input, for the file reader.
+const std::string& ScratchFile() {
+    static const std::string path = "/tmp/quillaby-fuzz-" + std::to_string(::getpid()) + ".qby";
+    return path;
+}
+
 }  // namespace
 
 void RunLevelFileInput(const std::uint8_t* data, std::size_t size) {
     std::string bytes(reinterpret_cast<const char*>(data), size);
 
-    // As a file would arrive, through the clipboard reader (the same parser, no disk).
+    // As a file: the whole set is replaced, the preamble kept.
+    {
+        FakeServices services;
+        MemorySettingsStorage storage;
+        Context ctx(services, storage);
+        std::ofstream(ScratchFile(), std::ios::binary | std::ios::trunc) << bytes;
+        if (ReadLevelSet(ctx, ScratchFile())) {
+            Require(ctx.Set.CurrentLevel == 1 && !ctx.Set.Levels.empty() && ctx.Set.Loaded && !ctx.Set.Modified);
+            ExerciseLevels(ctx);
+        }
+    }
+
+    // Through the clipboard: pasted after the current level.
     FakeServices services;
     MemorySettingsStorage storage;
     Context ctx(services, storage);

@@ -16,4 +16,16 @@ public:
     virtual void KeepPlayerInView() {}
     virtual void Minimise() {}                              // the boss key
     virtual void ShowPopUpMenu() {}                         // the menu of game commands at the pointer
+    // The board cell under the last pointer position; false when it is not over the board.
+    virtual bool MouseOverGame(int& /*cellX*/, int& /*cellY*/) { return false; }
+    // The editor's palette, brush and rectangle anchor back to their start.
+    virtual void ResetEditorTools() {}
+    // Offers the final score of a game to the high-score table.
+    virtual void InsertHighScore(long /*score*/) {}
+    // The window's image brought up to date on the screen after a redraw.
+    virtual void PresentView() {}
+    // The mouse pointer, the editor's cell marker and hint after the view moved.
+    virtual void UpdatePointer() {}
+    // The editor's palette of blocks, after a layout has placed it.
+    virtual void DrawPalette() {}
 };

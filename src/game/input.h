@@ -2,6 +2,8 @@
 // The window's keyboard, mouse and clock events, turned into game steps. The window
 // passes virtual-key numbers, button numbers and the pointer's board cell.
 
+#include <functional>
+
 struct Context;
 
 // Mouse buttons as numbered by the events: 1 left, 2 right (a bit set in HeldButtons).
@@ -17,8 +19,10 @@ struct InputState {
 
 void KeyDown(Context& ctx, int keyCode, int shift);
 void KeyUp(Context& ctx, int keyCode, int shift);
-// Returns true when the event was used by the game (the window then passes it nowhere else).
-bool MouseDown(Context& ctx, int button, int shift, int x, int y);
+// A button pressed at window pixel (x, y). In Editing the map editor sees the click first;
+// editorClick returns true when it used it.
+void MouseDown(Context& ctx, int button, int shift, int x, int y,
+               const std::function<bool()>& editorClick = nullptr);
 void MouseUp(Context& ctx, int button, int shift, int x, int y);
 void DblClick(Context& ctx);
 // The game clock; windowActive tells whether the main window is the desktop's active window.

@@ -4,18 +4,9 @@
 
 #include <string_view>
 
-struct Context;
+#include "game/special_modes.h"
 
-// Special-mode bits of CheatFlags.
-namespace cheat {
-inline constexpr int AltPortrait = 1;
-inline constexpr int NoClipping = 2;
-inline constexpr int GoodBehaviour = 4;
-inline constexpr int Invincibility = 8;
-inline constexpr int ChooseCreature = 16;
-inline constexpr int NoForce = 32;
-inline constexpr int RepelBeasts = 64;
-}  // namespace cheat
+struct Context;
 
 // One typed character (its character code).
 void KeyPress(Context& ctx, int character);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "levels/textures.h"
 #include "levels/validation.h"
 #include "shell/context.h"
 #include "shell/settings.h"
@@ -175,7 +176,7 @@ void FillLevelRecord(Context& ctx) {
     ParseStyle(ctx, LakeStyle, "Lakes", 1, 0);
     ParseStyle(ctx, WallStyle, "Walls", 2, 0);
     CheckLevel(ctx, false);
-    // The ground textures follow the styles; the display regenerates them when it next draws.
+    BuildGroundTiles(ctx);
 }
 
 LevelText LevelToText(const LevelRecord& record) {

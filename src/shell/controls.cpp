@@ -1,7 +1,5 @@
 #include "shell/controls.h"
 
-#include <cmath>
-
 #include "shell/context.h"
 #include "shell/settings.h"
 #include "shell/text_utils.h"

@@ -1,0 +1,90 @@
+// The program's entry: the file type kept registered, one instance at a time, then the
+// main window with every stored setting, and the first state chosen from the command line.
+
+#include <QApplication>
+#include <QIcon>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/screenshot_option.h"
+#include "display/draw_tile.h"
+#include "forms/frmMain.h"
+#include "platform/qt/image_io.h"
+#include "platform/qt/qt_services.h"
+#include "platform/qt/qt_settings_storage.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/qt_text_drawer.h"
+#include "platform/qt/single_instance.h"
+#include "shell/command_line.h"
+#include "shell/context.h"
+#include "shell/data_folder.h"
+#include "shell/file_association.h"
+#include "shell/file_utils.h"
+#include "shell/startup.h"
+
+namespace {
+
+std::vector<std::string> Arguments(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(FromQString(QString::fromLocal8Bit(argv[i])));
+    return args;
+}
+
+std::uint64_t ClockSeed() {
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(kProgramTitle);
+
+    ScreenshotRequest screenshots;
+    std::vector<std::string> args = TakeScreenshotOptions(Arguments(argc, argv), screenshots);
+    const ArgumentsResult parsed = ParseArguments(args);
+    if (parsed.showHelp || !parsed.error.empty()) {
+        if (!parsed.error.empty()) std::fprintf(stderr, "%s\n", parsed.error.c_str());
+        std::fputs(UsageText("quillaby").c_str(), parsed.error.empty() ? stdout : stderr);
+        return parsed.error.empty() ? 0 : 2;
+    }
+    if (parsed.showVersion) {
+        std::printf("%s %s\n", kProgramTitle, QUILLABY_VERSION);
+        return 0;
+    }
+
+    const std::string programFolder = FromQString(QCoreApplication::applicationDirPath());
+    const std::string dataFolder = FindDataFolder(std::getenv("QUILLABY_DATA"), programFolder, QUILLABY_SOURCE_DATA);
+
+    QtSettingsStorage storage;
+    XdgDesktopIntegration desktop(XdgDataHome(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
+                                  FromQString(QCoreApplication::applicationFilePath()),
+                                  JoinPath(dataFolder, "icons/quillaby.png"));
+    if (!PrepareStart(storage, desktop, parsed.commandLine)) return 0;
+
+    QtServices services(nullptr, ToQString(JoinPath(dataFolder, "sounds")));
+    SingleInstance instance;   // held until the program ends
+    if (!instance.Claim(services)) return 0;
+    Context ctx(services, storage);
+    QtTextDrawer textDrawer;
+    ctx.textDrawer = &textDrawer;
+    LoadSpriteSheets(JoinPath(dataFolder, "sprites"), ctx.sheets);
+    AttachDrawingSurfaces(ctx);
+
+    frmMain window(ctx, dataFolder);
+    window.setWindowIcon(QIcon(ToQString(JoinPath(dataFolder, "icons/quillaby.png"))));
+    services.SetParent(&window);
+    LoadProgramState(ctx, dataFolder, ClockSeed());
+    window.ApplyOptionChecks();
+    const bool maximised = window.RestoreFormPosition();
+    if (maximised) window.showMaximized();
+    else window.show();
+    ChooseFirstState(ctx, parsed.commandLine, dataFolder);
+
+    ScheduleScreenshots(window, screenshots);
+    return QApplication::exec();
+}

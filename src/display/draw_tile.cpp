@@ -1,0 +1,212 @@
+#include "display/draw_tile.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "display/ground.h"
+#include "display/tile_pieces.h"
+#include "game/special_modes.h"
+#include "game/tile_codes.h"
+#include "shell/context.h"
+
+namespace {
+
+using namespace piece_flag;
+
+// The raster operations of one masked (or opaque) copy.
+struct CopyOps {
+    RasterOp mask;
+    RasterOp paint;
+    RasterOp opaque;
+};
+constexpr CopyOps kNormalCopy{RasterOp::SrcAnd, RasterOp::SrcPaint, RasterOp::SrcCopy};
+// Inverts the sprite's own pixels and leaves everything outside its mask as it was.
+constexpr CopyOps kInvertedCopy{RasterOp::SrcErase, RasterOp::NotSrcErase, RasterOp::NotSrcCopy};
+
+struct Rectangle {
+    int x, y, w, h;
+};
+
+void CopyPiece(const SpriteSheet& sheets, Surface& surface, const Piece& source, const Rectangle& dest, bool opaque,
+               const CopyOps& ops) {
+    auto copy = [&](const Surface& sheet, RasterOp op) {
+        if (dest.w == source.w && dest.h == source.h) {
+            BitBlt(surface, dest.x, dest.y, dest.w, dest.h, sheet, source.x, source.y, op);
+        } else {
+            StretchBlt(surface, dest.x, dest.y, dest.w, dest.h, sheet, source.x, source.y, source.w, source.h, op);
+        }
+    };
+    if (opaque) {
+        copy(sheets.colour, ops.opaque);
+    } else {
+        copy(sheets.mask, ops.mask);
+        copy(sheets.colour, ops.paint);
+    }
+}
+
+int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+// Clips the piece (source and destination together) to the view and scales it to the
+// window; false when the view has no size yet.
+bool FitToView(const ViewGeometry& view, Piece& piece, Rectangle& dest) {
+    if (view.ViewBoardWidth <= 0 || view.ViewBoardHeight <= 0) return false;
+    if (piece.dx < 0) {
+        piece.w += piece.dx;
+        piece.x -= piece.dx;
+        piece.dx = 0;
+    }
+    if (piece.dy < 0) {
+        piece.h += piece.dy;
+        piece.y -= piece.dy;
+        piece.dy = 0;
+    }
+    if (piece.dx + piece.w >= view.ViewBoardWidth) piece.w = view.ViewBoardWidth - piece.dx;
+    if (piece.dy + piece.h >= view.ViewBoardHeight) piece.h = view.ViewBoardHeight - piece.dy;
+    const double sx = static_cast<double>(view.ViewWidth) / view.ViewBoardWidth;
+    const double sy = static_cast<double>(view.ViewHeight) / view.ViewBoardHeight;
+    // A scaled piece widens to the next whole pixel unless the fraction is below 0.1.
+    dest = {RoundHalfEven(piece.dx * sx) + view.ViewLeft, RoundHalfEven(piece.dy * sy) + view.ViewTop,
+            static_cast<int>(std::floor(piece.w * sx + 0.9)), static_cast<int>(std::floor(piece.h * sy + 0.9))};
+    return true;
+}
+
+}  // namespace
+
+std::int16_t DrawTile(Context& ctx, Surface& surface, int code, int layer, int x, int y, TileDrawMode mode) {
+    const bool inView = mode == TileDrawMode::View || mode == TileDrawMode::Attacker;
+    if (inView) {
+        x -= ctx.view.ScrollX;
+        y -= ctx.view.ScrollY;
+        if (x >= ctx.view.ViewBoardWidth || y >= ctx.view.ViewBoardHeight) return 0;
+    }
+
+    TileLook look;
+    look.mode = mode;
+    look.gameMode = ctx.Mode;
+    look.tick = ctx.Game.Tick;
+    look.inBonusLevel = ctx.Game.InBonusLevel;
+    look.altPortrait = (ctx.Game.CheatFlags & cheat::AltPortrait) != 0;
+    look.attackDirection = ctx.Game.AttackDirection;
+    look.complexAnimation = ctx.viewOptions.ComplexAnimation;
+    const TilePieces tile = ChooseTilePieces(code, layer, look);
+
+    const bool inverted = mode == TileDrawMode::View && layer == ObjectLayer && IsPlayerKind(KindOf(code)) &&
+                          ctx.Game.PlayerDown == -2;
+    const CopyOps& ops = inverted ? kInvertedCopy : kNormalCopy;
+    const int footW = kCellPixels * tile.columns;
+    const int footH = kCellPixels * tile.rows;
+
+    int result = 0;
+    for (Piece piece : tile.pieces) {
+        if (!piece.Present()) continue;
+        if (piece.w == 0) {
+            piece.w = footW;
+        } else if (piece.h == 0) {
+            piece.h = footH;
+        }
+        if (mode != TileDrawMode::Plain) {
+            if (piece.flags & CentreX) {
+                piece.dx += (footW - piece.w) / 2;
+            } else if (piece.flags & AlignRight) {
+                piece.dx = footW + piece.dx - piece.w;
+            }
+            if (piece.flags & CentreY) {
+                piece.dy += (footH - piece.h) / 2;
+            } else if (piece.flags & AlignBottom) {
+                piece.dy = footH + piece.dy - piece.h;
+            }
+        }
+        piece.dx += x;
+        piece.dy += y;
+        if (mode == TileDrawMode::Attacker && tile.movesToAttack) {
+            switch (ctx.Game.AttackDirection) {
+                case DirLeft: piece.dx -= kCellPixels; break;
+                case DirRight: piece.dx += kCellPixels; break;
+                case DirUp: piece.dy -= kCellPixels; break;
+                case DirDown: piece.dy += kCellPixels; break;
+                default: break;
+            }
+        }
+
+        Rectangle dest{piece.dx, piece.dy, piece.w, piece.h};
+        if (inView && !FitToView(ctx.view, piece, dest)) return 0;
+        if (dest.w <= 0 || dest.h <= 0) continue;
+        if (mode != TileDrawMode::Measure) {
+            CopyPiece(ctx.sheets, surface, piece, dest, (piece.flags & Opaque) != 0, ops);
+        }
+        result = piece.w;
+    }
+    return static_cast<std::int16_t>(result);
+}
+
+void DrawMapCharacter(Context& ctx, Surface& surface, char character, int x, int y, bool topOnly) {
+    const int terrain = TileForChar(character, TerrainLayer);
+    auto drawGround = [&] { DrawGround(ctx, surface, x, y, terrain >> 4, terrain & 15, kIconFrame); };
+    if (topOnly) {
+        // The palette shows the top object only, the ground when there is none.
+        for (int layer : {ObjectLayer, FloorLayer}) {
+            int code = TileForChar(character, layer);
+            if (code != 0 && DrawTile(ctx, surface, code, layer, x, y, TileDrawMode::Icon) != 0) return;
+        }
+        drawGround();
+        return;
+    }
+    drawGround();
+    for (int layer : {FloorLayer, ObjectLayer}) {
+        int code = TileForChar(character, layer);
+        if (code != 0) DrawTile(ctx, surface, code, layer, x, y, TileDrawMode::Icon);
+    }
+}
+
+void TileFill(Surface& surface, int x, int y, int w, int h, const Surface& source, int sx, int sy, int tw, int th) {
+    int filledW = std::min(w, tw);
+    int filledH = std::min(h, th);
+    if (filledW <= 0 || filledH <= 0) return;
+    BitBlt(surface, x, y, filledW, filledH, source, sx, sy, RasterOp::SrcCopy);
+    // Double what is covered by copying the surface onto itself: a logarithmic number of copies.
+    while (filledW < w) {
+        int step = std::min(filledW, w - filledW);
+        BitBlt(surface, x + filledW, y, step, filledH, surface, x, y, RasterOp::SrcCopy);
+        filledW += step;
+    }
+    while (filledH < h) {
+        int step = std::min(filledH, h - filledH);
+        BitBlt(surface, x, y + filledH, w, step, surface, x, y, RasterOp::SrcCopy);
+        filledH += step;
+    }
+}
+
+void DrawTitleLogo(Context& ctx, int x, int y, int flags) {
+    struct Word {
+        int sx, w;
+    };
+    constexpr Word kFirst{162, 48}, kSecond{210, 118};
+    constexpr int kHeight = 24, kSheetRow = 235;
+    constexpr int kSecondOffset = 58;   // the second word's left edge, side by side
+    constexpr int kStackedOffset = 26;  // the second word's top edge, stacked
+    auto leftFor = [flags](int anchor, int width) {
+        if (flags & logo::CentreX) return anchor - width / 2;
+        if (flags & logo::AlignRight) return anchor - width;
+        return anchor;
+    };
+    auto draw = [&ctx](const Word& word, int left, int top) {
+        BitBlt(ctx.window, left, top, word.w, kHeight, ctx.sheets.mask, word.sx, kSheetRow, RasterOp::SrcAnd);
+        BitBlt(ctx.window, left, top, word.w, kHeight, ctx.sheets.colour, word.sx, kSheetRow, RasterOp::SrcInvert);
+    };
+    if (flags & logo::Stacked) {
+        draw(kFirst, leftFor(x, kFirst.w), y);
+        draw(kSecond, leftFor(x, kSecond.w), y + kStackedOffset);
+    } else {
+        int left = leftFor(x, kSecondOffset + kSecond.w);
+        draw(kFirst, left, y);
+        draw(kSecond, left + kSecondOffset, y);
+    }
+}
+
+void AttachDrawingSurfaces(Context& ctx) {
+    auto ensure = [](Surface& sheet, Pixel blank) {
+        if (sheet.Width() != kSheetWidth || sheet.Height() != kSheetHeight) sheet.Resize(kSheetWidth, kSheetHeight, blank);
+    };
+    ensure(ctx.sheets.colour, kBlackPixel);
+    ensure(ctx.sheets.mask, kWhitePixel);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Drawing single things out of the sprite sheets: tiles of the floor-item and object
+// layers, palette characters, repeated textures and the title logo.
+
+#include <cstdint>
+
+#include "platform/surface.h"
+
+struct Context;
+
+enum class TileDrawMode : int {
+    View = 0,       // board pixels: scrolled, clipped to the view, scaled to the window, animated
+    Icon = 1,       // surface pixels: a simplified one-cell picture, no animation
+    Plain = 2,      // surface pixels: alignment flags not applied
+    Measure = 3,    // nothing drawn; only the width is returned
+    Attacker = 4,   // as View, in the attack pose toward the AttackDirection
+};
+
+// Draws the object of a layer-1 or layer-2 code with its footprint's top-left corner at
+// (x, y). Returns the unscaled width of the last piece drawn (or, measuring, that would
+// be drawn), or 0 when nothing was.
+std::int16_t DrawTile(Context& ctx, Surface& surface, int code, int layer, int x, int y, TileDrawMode mode);
+
+// What one map character stands for: its top object only (the palette) or all three
+// layers (a colour sample).
+void DrawMapCharacter(Context& ctx, Surface& surface, char character, int x, int y, bool topOnly);
+
+// Covers (x, y, w, h) of the surface with copies of the tw × th texture at (sx, sy) of
+// source, doubling the covered area by copies of the surface onto itself.
+void TileFill(Surface& surface, int x, int y, int w, int h, const Surface& source, int sx, int sy, int tw, int th);
+
+// Title logo alignment flags.
+namespace logo {
+inline constexpr int CentreX = 1;
+inline constexpr int AlignRight = 2;
+inline constexpr int Stacked = 16;
+}  // namespace logo
+
+// The two-word title logo on the window.
+void DrawTitleLogo(Context& ctx, int x, int y, int flags);
+
+// Makes the sheets usable for drawing: a sheet that is missing or of the wrong size is
+// replaced by a blank one of the sheet size (black colours, white mask), so the cells
+// written while running always exist. Copies here always sample the nearest pixel.
+void AttachDrawingSurfaces(Context& ctx);

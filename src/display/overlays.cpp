@@ -1,0 +1,104 @@
+#include "display/overlays.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "levels/level_set.h"
+#include "shell/context.h"
+#include "shell/text_utils.h"
+
+namespace {
+
+constexpr Pixel kOrange = Rgb(255, 154, 51);
+constexpr Pixel kYellow = Rgb(255, 255, 0);
+constexpr Pixel kCyan = Rgb(0, 255, 255);
+constexpr Pixel kWhite = Rgb(255, 255, 255);
+constexpr Pixel kRed = Rgb(255, 0, 0);
+constexpr Pixel kGreen = Rgb(0, 255, 0);
+
+constexpr int kMargin = 12;
+constexpr unsigned kMeasure = text_format::CalculateRect | text_format::WordBreak | text_format::NoPrefix;
+constexpr unsigned kDraw = text_format::Centre | text_format::WordBreak | text_format::NoPrefix;
+
+bool Present(const OverlayLine& line) { return line.Size != 0 && !TrimBlanks(line.Text).empty(); }
+
+TextStyle StyleOf(const OverlayLine& line) { return TextStyle{std::abs(line.Size), line.Size > 1, line.Colour}; }
+
+// "Level 3" and "Easy Start", or "Level" and "3" for a level without a name.
+OverlayMessage Announcement(const Context& ctx, const std::string& word) {
+    const std::string number = std::to_string(ctx.Set.CurrentLevel);
+    const std::string& name = ctx.Level.Name;
+    return {{name.empty() ? word : word + " " + number, kOrange, -9}, {name.empty() ? number : name, kYellow, 14}};
+}
+
+}  // namespace
+
+OverlayMessage ModeMessage(const Context& ctx) {
+    const GameMode mode = ctx.Mode;
+    const GameState& game = ctx.Game;
+    if (game.InBonusLevel || mode == GameMode::SetComplete) {
+        if (mode == GameMode::SetComplete) {
+            const bool standard = SamePath(ctx.Set.SetPath, ctx.Set.StandardSetPath);
+            return {{"Congratulations!", kGreen, 9},
+                    {std::string("You have completed ") + (standard ? kProgramTitle : "this set of levels"), kCyan, 11}};
+        }
+        if (mode == GameMode::LevelIntro) return {{"Bonus Level", kCyan, 14}, {}};
+        if (mode == GameMode::LevelComplete) return {{"End of Bonus Level", kWhite, 11}, {}};
+        return {};
+    }
+    if (game.Testing) {
+        switch (mode) {
+            case GameMode::LevelIntro: return Announcement(ctx, "Testing Level");
+            case GameMode::LevelFailed:
+            case GameMode::GameOver: return {{"Testing Level", kRed, -9}, {"Level Failed", kWhite, 11}};
+            case GameMode::LevelComplete: return {{"Testing Level", kGreen, -9}, {"Level Complete", kWhite, 11}};
+            default: return {};
+        }
+    }
+    switch (mode) {
+        case GameMode::LevelIntro: return Announcement(ctx, "Level");
+        case GameMode::LevelFailed: return {{"Level Failed", kRed, 11}, {"Try again...", kWhite, 9}};
+        case GameMode::LevelComplete: return {{"Congratulations!", kGreen, 9}, {"Level Complete", kWhite, 11}};
+        case GameMode::GameOver: return {{"Game Over", kRed, 20}, {}};
+        default: return {};
+    }
+}
+
+OverlayBox ShowOverlay(Context& ctx, const OverlayLine& title, const OverlayLine& second) {
+    const ViewGeometry& v = ctx.view;
+    const OverlayLine* lines[2] = {&title, &second};
+    int widths[2] = {0, 0}, heights[2] = {0, 0};
+    bool present[2] = {false, false};
+    for (int i = 0; i < 2; ++i) {
+        present[i] = Present(*lines[i]);
+        if (!present[i]) continue;
+        const TextRect measured =
+            ctx.textDrawer->DrawText(ctx.window, lines[i]->Text, TextRect{0, 0, v.ViewWidth - 40, 0}, kMeasure,
+                                     StyleOf(*lines[i]));
+        heights[i] = measured.Height();
+        widths[i] = measured.Width() + 1;
+    }
+    if (widths[0] + widths[1] == 0 || heights[0] + heights[1] == 0) return {};
+
+    OverlayBox box;
+    box.Width = 40 + std::max(widths[0], widths[1]);
+    box.Height = heights[0] + heights[1] + kMargin * (present[0] && present[1] ? 3 : 2);
+    box.Left = v.ViewLeft + (v.ViewWidth - box.Width) / 2;
+    box.Top = v.ViewTop + (v.ViewHeight - box.Height) / 2;
+    ctx.window.FillRect(box.Left, box.Top, box.Width, box.Height, kBlackPixel);
+
+    int top = box.Top + kMargin;
+    for (int i = 0; i < 2; ++i) {
+        if (!present[i]) continue;
+        ctx.textDrawer->DrawText(ctx.window, lines[i]->Text,
+                                 TextRect{box.Left, top, box.Left + box.Width, top + heights[i]}, kDraw,
+                                 StyleOf(*lines[i]));
+        top += heights[i] + kMargin;
+    }
+    return box;
+}
+
+void ShowModeMessage(Context& ctx) {
+    const OverlayMessage message = ModeMessage(ctx);
+    if (Present(message.Title) || Present(message.Second)) ShowOverlay(ctx, message.Title, message.Second);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The black message box over the view that announces level starts and ends.
+
+#include <string>
+
+#include "platform/surface.h"
+
+struct Context;
+
+// One line of a message: a size below 0 is that size in regular weight, above 1 bold;
+// a size of 0 or a text of blanks leaves the line out.
+struct OverlayLine {
+    std::string Text;
+    Pixel Colour = kWhitePixel;
+    int Size = 0;
+};
+
+struct OverlayMessage {
+    OverlayLine Title;
+    OverlayLine Second;
+};
+
+struct OverlayBox {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+// The message of the current mode; both lines left out when the mode announces nothing.
+OverlayMessage ModeMessage(const Context& ctx);
+
+// Measures the lines within the view's width less 40, then draws the box centred in the
+// view with the lines centred in it. Returns the box (all zero when nothing was drawn).
+OverlayBox ShowOverlay(Context& ctx, const OverlayLine& title, const OverlayLine& second);
+
+// The current mode's message, if any, over the view.
+void ShowModeMessage(Context& ctx);

@@ -1,0 +1,193 @@
+#include "display/window_state.h"
+
+#include "shell/context.h"
+
+namespace {
+
+bool ModeBetween(GameMode mode, GameMode first, GameMode last) {
+    return static_cast<int>(mode) >= static_cast<int>(first) && static_cast<int>(mode) <= static_cast<int>(last);
+}
+
+EntryState Shown(bool visible) {
+    EntryState entry;
+    entry.Visible = visible;
+    return entry;
+}
+
+}  // namespace
+
+InterfaceInputs InterfaceInputsOf(const Context& ctx, int lastSavedSlot, const std::string& lastSavedName,
+                                      bool previousLevelShown) {
+    InterfaceInputs in;
+    in.Mode = ctx.Mode;
+    in.Testing = ctx.Game.Testing;
+    in.InBonusLevel = ctx.Game.InBonusLevel;
+    in.LevelTicks = ctx.Game.LevelTicks;
+    in.LevelCount = static_cast<int>(ctx.Set.Levels.size());
+    in.CurrentLevel = ctx.Set.CurrentLevel;
+    in.SetPath = ctx.Set.SetPath;
+    in.StandardSetPath = ctx.Set.StandardSetPath;
+    in.Loaded = ctx.Set.Loaded;
+    in.LastSavedSlot = lastSavedSlot;
+    in.LastSavedName = lastSavedName;
+    in.PreviousLevelShown = previousLevelShown;
+    return in;
+}
+
+const EntryState* InterfaceState::Find(const std::string& name) const {
+    for (const auto& [entryName, state] : Entries)
+        if (entryName == name) return &state;
+    return nullptr;
+}
+
+bool InterfaceState::IsVisible(const std::string& name) const {
+    const EntryState* entry = Find(name);
+    return entry != nullptr && entry->Visible.value_or(false);
+}
+
+bool OtherSetLoaded(const InterfaceInputs& in) {
+    return in.Loaded && !SamePath(in.SetPath, in.StandardSetPath);
+}
+
+bool GameInProgress(const InterfaceInputs& in) {
+    switch (in.Mode) {
+        case GameMode::LevelIntro: return in.CurrentLevel > 1 || in.InBonusLevel;
+        case GameMode::Playing:
+        case GameMode::Paused:
+        case GameMode::LevelFailed:
+        case GameMode::LevelComplete: return true;
+        default: return false;
+    }
+}
+
+bool CanSkip(const InterfaceInputs& in) {
+    return ModeBetween(in.Mode, GameMode::LevelIntro, GameMode::LevelFailed) && !in.InBonusLevel &&
+           in.LevelTicks > 15999 && in.CurrentLevel < in.LevelCount;
+}
+
+InterfaceState ComputeInterfaceState(const InterfaceInputs& in) {
+    InterfaceState out;
+    auto& entries = out.Entries;
+    auto add = [&entries](const std::string& name, EntryState state) { entries.emplace_back(name, std::move(state)); };
+
+    const GameMode mode = in.Mode;
+    const bool editing = mode == GameMode::Editing;
+    const bool editingOrTesting = editing || in.Testing;
+    const bool otherSet = OtherSetLoaded(in);
+    const bool inProgress = GameInProgress(in);
+    const bool canSkip = CanSkip(in);
+    const bool lastSaved = !in.LastSavedName.empty() && in.LastSavedSlot > 0;
+    const bool manyLevels = in.LevelCount >= 2;
+    const bool notFirst = in.CurrentLevel > 1;
+    const bool notLast = in.CurrentLevel < in.LevelCount;
+
+    for (int i = 0; i < 3; ++i) add("cmdSplash_" + std::to_string(i), Shown(mode == GameMode::Idle));
+
+    EntryState newGame = Shown(true);
+    newGame.Caption = editing      ? "&Finish editing and play game"
+                      : in.Testing ? "&Finish testing and play game"
+                                   : "&New game";
+    add("mnuNewGame", newGame);
+
+    const bool loadShown = !editing && !in.Testing;
+    add("mnuLoadGame", Shown(loadShown));
+    add("mnuReload", Shown(loadShown && lastSaved && !in.Testing));
+
+    const bool saveNewShown = !in.Testing && inProgress;
+    const bool saveAgainShown = lastSaved && saveNewShown;
+    EntryState saveNew = Shown(saveNewShown);
+    saveNew.Caption = saveAgainShown ? "&Save (under a new name)..." : "&Save game...";
+    EntryState saveAgain = Shown(saveAgainShown);
+    saveAgain.Caption = "Save &as \"" + in.LastSavedName + "\"";
+    add("mnuSaveGame_1", saveNew);
+    add("mnuSaveGame_0", saveAgain);
+    add("mnuGameBar1", Shown(saveNewShown || saveAgainShown));
+
+    const bool highScores = !in.Testing && !otherSet && !editing;
+    add("mnuHighScores", Shown(highScores));
+    add("mnuGameBar2", Shown(highScores));
+
+    EntryState pause = Shown(inProgress);
+    pause.Enabled = mode == GameMode::Playing || mode == GameMode::Paused;
+    pause.Checked = mode == GameMode::Paused;
+    add("mnuPause", pause);
+
+    add("mnuAnimationRoot", Shown(!editing));
+    add("mnuStretch", Shown(!editing));
+    add("mnuZoomNormal", Shown(editing));
+    add("mnuZoomIn", Shown(editing));
+    add("mnuZoomOut", Shown(editing));
+    const bool infoBar = !editing && mode != GameMode::Idle;
+    add("mnuInfoBarRoot", Shown(infoBar));
+    add("mnuViewBar0", Shown(infoBar));
+
+    const bool restartShown = ModeBetween(mode, GameMode::LevelIntro, GameMode::LevelComplete) && !in.InBonusLevel;
+    EntryState restart = Shown(restartShown);
+    restart.Enabled = mode != GameMode::LevelIntro && mode != GameMode::LevelComplete;
+    add("mnuRestartLevel", restart);
+    add("mnuLevelBar0", Shown(restartShown));
+
+    add("mnuDefaultLevels", Shown(!in.Testing && !editing && otherSet));
+    const bool saveLevels = editing && !in.Testing;
+    add("mnuSaveLevels_0", Shown(saveLevels));
+    add("mnuSaveLevels_1", Shown(saveLevels && !in.SetPath.empty()));
+
+    const bool editLevel = otherSet && ModeBetween(mode, GameMode::LevelIntro, GameMode::GameOver) &&
+                           !in.InBonusLevel && !in.Testing;
+    add("mnuEditLevel", Shown(editLevel));
+    add("mnuAddLevelRoot", Shown(editing));
+    add("mnuRemoveLevel", Shown(editing));
+    EntryState moveRoot = Shown(editing);
+    if (editingOrTesting) moveRoot.Enabled = manyLevels;
+    add("mnuMoveLevelRoot", moveRoot);
+    add("mnuLevelBar1", Shown(editLevel || editing));
+
+    EntryState next, previous;
+    if (canSkip) {
+        next.Visible = true;
+        next.Enabled = true;
+        next.Caption = "Skip to &next level";
+    } else {
+        next.Visible = editingOrTesting;
+        next.Caption = "&Next";
+        previous.Visible = editingOrTesting;
+    }
+    if (!canSkip && editingOrTesting) {
+        next.Enabled = notLast;
+        previous.Enabled = notFirst;
+    }
+    add("mnuGotoLevel_1", next);
+    add("mnuGotoLevel_0", previous);
+
+    const bool moveTargets = editingOrTesting && !canSkip;
+    const std::pair<const char*, bool> moves[] = {{"mnuMoveLevelAbs_0", notFirst}, {"mnuMoveLevelRel_0", notFirst},
+                                                  {"mnuMoveLevelAbs_1", notLast}, {"mnuMoveLevelRel_1", notLast}};
+    for (const auto& [name, enabled] : moves) {
+        EntryState move;
+        if (moveTargets) move.Enabled = enabled;
+        add(name, move);
+    }
+    const bool previousShown = previous.Visible.value_or(in.PreviousLevelShown);
+    add("mnuLevelBar2", Shown(next.Visible.value_or(false) || previousShown));
+
+    add("mnuCopyLevel", Shown(editing));
+    EntryState paste = Shown(editing);
+    if (moveTargets) paste.Enabled = in.LevelCount < kMaxLevels;
+    add("mnuPasteLevel", paste);
+    add("mnuLevelBar3", Shown(editing));
+
+    EntryState test = Shown(editingOrTesting);
+    test.Caption = in.Testing ? "Finish &testing level" : "&Test this level";
+    add("mnuTestLevel", test);
+    add("mnuLevelBar4", Shown(editingOrTesting));
+
+    for (const char* name : {"mnuSound", "mnuControls", "mnuSpeedRoot"}) add(name, Shown(!editing));
+    for (const char* name : {"mnuLevelProperties", "mnuStyleRoot", "mnuResizeLevel", "mnuFlipLevel_0",
+                             "mnuFlipLevel_1", "mnuSetSplashLevel", "mnuOptionsBar1"})
+        add(name, Shown(editing));
+
+    add("cmbLevels", Shown(editing));
+    add("cmdPaused", Shown(mode == GameMode::Paused));
+    out.ClockEnabled = mode == GameMode::Playing || mode == GameMode::Idle || mode == GameMode::SetComplete;
+    return out;
+}

@@ -1,0 +1,89 @@
+#include "forms/frmAbout.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/qt/qt_text.h"
+#include "platform/services.h"
+#include "shell/help.h"
+#include "shell/program_info.h"
+
+namespace {
+
+QLabel* NamedLabel(const QString& text, const char* name, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+}  // namespace
+
+frmAbout::frmAbout(Services& services, std::string webAddress, const QIcon& icon, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      services_(services),
+      webAddress_(std::move(webAddress)) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About"));
+
+    auto* imgIcon = NamedLabel(QString(), "imgIcon", this);
+    imgIcon->setPixmap(icon.pixmap(48, 48));
+    imgIcon->setAlignment(Qt::AlignTop);
+
+    auto* lblTitle = NamedLabel(QLatin1String(kProgramTitle), "lblTitle", this);
+    QFont bold = lblTitle->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.5);
+    lblTitle->setFont(bold);
+    auto* lblVersion = NamedLabel(QStringLiteral("Version ") + ToQString(FullVersionText()), "lblVersion", this);
+    auto* linHeading = new QFrame(this);
+    linHeading->setObjectName(QStringLiteral("linHeading"));
+    linHeading->setFrameShape(QFrame::HLine);
+    auto* lblInfo = NamedLabel(ToQString(AboutInformationText()), "lblInfo", this);
+    lblInfo->setWordWrap(true);
+    lblWeb_ = NamedLabel(ToQString(WebHostName(webAddress_)), "lblWeb", this);
+    lblWeb_->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+    lblWeb_->setCursor(Qt::PointingHandCursor);
+    lblWeb_->installEventFilter(this);
+    auto* lblLegal = NamedLabel(ToQString(kLegalNotice), "lblLegal", this);
+    lblLegal->setWordWrap(true);
+
+    auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    // Every text lines up to the right of the icon, whatever the icon's size.
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(lblTitle);
+    texts->addWidget(lblVersion);
+    texts->addWidget(linHeading);
+    texts->addWidget(lblInfo);
+    texts->addWidget(lblWeb_);
+    texts->addSpacing(8);
+    texts->addWidget(lblLegal);
+    auto* body = new QHBoxLayout;
+    body->addWidget(imgIcon, 0, Qt::AlignTop);
+    body->addLayout(texts, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(body);
+    layout->addLayout(buttons);
+    setMinimumWidth(360);
+}
+
+bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lblWeb_ && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        OpenWithShell(services_, webAddress_);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,220 @@
+#include "forms/frmControls.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/qt/qt_key_codes.h"
+#include "platform/qt/qt_text.h"
+#include "shell/context.h"
+
+namespace {
+
+QString Indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
+
+void Fill(QComboBox* list, const std::vector<ListEntry>& entries) {
+    for (const ListEntry& e : entries) list->addItem(ToQString(e.text), QVariant::fromValue<qlonglong>(e.data));
+}
+
+// Selects the entry carrying the value; the first entry ("(None)") when none does.
+void SelectData(QComboBox* list, int value) {
+    const int at = list->findData(QVariant::fromValue<qlonglong>(value));
+    list->setCurrentIndex(at >= 0 ? at : 0);
+}
+
+int SelectedData(const QComboBox* list) { return static_cast<int>(list->currentData().toLongLong()); }
+
+}  // namespace
+
+frmControls::frmControls(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    setObjectName(QStringLiteral("frmControls"));
+    setWindowTitle(QStringLiteral("Controls"));
+
+    BuildKeyboardFrame();
+    BuildMouseFrame();
+    BuildCatchPanel();
+
+    cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK_->setDefault(true);
+    cmdCancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
+    cmdReset_ = new QPushButton(QStringLiteral("Reset"), this);
+    cmdReset_->setObjectName(QStringLiteral("cmdReset"));
+    connect(cmdOK_, &QPushButton::clicked, this, &frmControls::OnOk);
+    connect(cmdCancel_, &QPushButton::clicked, this, &frmControls::reject);
+    connect(cmdReset_, &QPushButton::clicked, this, [this] { Select(DefaultControlsChoice()); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK_);
+    buttons->addWidget(cmdCancel_);
+    buttons->addWidget(cmdReset_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fraKeys_);
+    layout->addWidget(fraMouse_);
+    layout->addWidget(fraCatch_);
+    layout->addLayout(buttons);
+
+    Select(CurrentControlsChoice(ctx_.controls));
+    QApplication::restoreOverrideCursor();
+}
+
+void frmControls::BuildKeyboardFrame() {
+    fraKeys_ = new QGroupBox(QStringLiteral("Keyboard controls"), this);
+    fraKeys_->setObjectName(QStringLiteral("fraKeys"));
+    auto* grid = new QGridLayout(fraKeys_);
+    const std::vector<ListEntry> keys = KeyListEntries();
+    for (int row = 0; row < kControlCount; ++row) {
+        auto* label = new QLabel(ToQString(KeyRowLabel(row)), fraKeys_);
+        label->setObjectName(Indexed("lblKey", row));
+        auto* list = new QComboBox(fraKeys_);
+        list->setObjectName(Indexed("cmbKey", row));
+        Fill(list, keys);
+        auto* select = new QPushButton(QStringLiteral("Select"), fraKeys_);
+        select->setObjectName(Indexed("cmdSelect", row));
+        select->setAutoDefault(false);
+        connect(select, &QPushButton::clicked, this, [this, row] { StartCatching(row); });
+        grid->addWidget(label, row, 0);
+        grid->addWidget(list, row, 1);
+        grid->addWidget(select, row, 2);
+        cmbKey_[static_cast<std::size_t>(row)] = list;
+    }
+    auto* note = new QLabel(QLatin1String(kBossKeyNote), fraKeys_);
+    note->setObjectName(QStringLiteral("lblBossNote"));
+    note->setWordWrap(true);
+    grid->addWidget(note, kControlCount, 0, 1, 3);
+}
+
+void frmControls::BuildMouseFrame() {
+    fraMouse_ = new QGroupBox(QStringLiteral("Mouse controls"), this);
+    fraMouse_->setObjectName(QStringLiteral("fraMouse"));
+    auto* grid = new QGridLayout(fraMouse_);
+    const std::vector<ListEntry> actions = MouseListEntries();
+    for (int row = 0; row < 3; ++row) {
+        auto* label = new QLabel(ToQString(MouseRowLabel(row)), fraMouse_);
+        label->setObjectName(Indexed("lblMouse", row));
+        auto* list = new QComboBox(fraMouse_);
+        list->setObjectName(Indexed("cmbMouse", row));
+        Fill(list, actions);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(list, row, 1);
+        cmbMouse_[static_cast<std::size_t>(row)] = list;
+    }
+}
+
+void frmControls::BuildCatchPanel() {
+    fraCatch_ = new QFrame(this);
+    fraCatch_->setObjectName(QStringLiteral("fraCatch"));
+    fraCatch_->setFrameShape(QFrame::StyledPanel);
+    fraCatch_->setFocusPolicy(Qt::StrongFocus);
+    fraCatch_->installEventFilter(this);
+
+    lblCatchName_ = new QLabel(fraCatch_);
+    lblCatchName_->setObjectName(QStringLiteral("lblCatchName"));
+    QFont bold = lblCatchName_->font();
+    bold.setBold(true);
+    lblCatchName_->setFont(bold);
+    imgCatchIcon_ = new QLabel(fraCatch_);
+    imgCatchIcon_->setObjectName(QStringLiteral("imgCatchIcon"));
+    auto* prompt = new QLabel(QLatin1String(kCatchKeyPrompt), fraCatch_);
+    prompt->setObjectName(QStringLiteral("lblCatchPrompt"));
+    prompt->setWordWrap(true);
+    auto* cancel = new QLabel(QLatin1String(kCatchKeyCancelNote), fraCatch_);
+    cancel->setObjectName(QStringLiteral("lblCatchCancel"));
+
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(imgCatchIcon_);
+    heading->addWidget(lblCatchName_, 1);
+    auto* layout = new QVBoxLayout(fraCatch_);
+    layout->addLayout(heading);
+    layout->addWidget(prompt);
+    layout->addWidget(cancel);
+    fraCatch_->hide();
+}
+
+ControlsChoice frmControls::SelectedChoice() const {
+    ControlsChoice choice;
+    for (std::size_t i = 0; i < cmbKey_.size(); ++i) choice.Keys[i] = SelectedData(cmbKey_[i]);
+    for (std::size_t i = 0; i < cmbMouse_.size(); ++i) choice.Mouse[i] = SelectedData(cmbMouse_[i]);
+    return choice;
+}
+
+bool frmControls::IsCatchingKey() const { return catchRow_ >= 0; }
+
+void frmControls::Select(const ControlsChoice& choice) {
+    for (std::size_t i = 0; i < cmbKey_.size(); ++i) SelectData(cmbKey_[i], choice.Keys[i]);
+    for (std::size_t i = 0; i < cmbMouse_.size(); ++i) SelectData(cmbMouse_[i], choice.Mouse[i]);
+}
+
+void frmControls::StartCatching(int row) {
+    catchRow_ = row;
+    lblCatchName_->setText(ToQString(ControlName(row)));
+    const QIcon icon = parentWidget() ? parentWidget()->windowIcon() : windowIcon();
+    imgCatchIcon_->setPixmap(icon.pixmap(32, 32));
+    for (QWidget* w : {static_cast<QWidget*>(fraKeys_), static_cast<QWidget*>(fraMouse_),
+                       static_cast<QWidget*>(cmdOK_), static_cast<QWidget*>(cmdCancel_),
+                       static_cast<QWidget*>(cmdReset_)})
+        w->hide();
+    fraCatch_->show();
+    fraCatch_->setFocus();
+}
+
+void frmControls::StopCatching() {
+    const int row = catchRow_;
+    catchRow_ = -1;
+    fraCatch_->hide();
+    for (QWidget* w : {static_cast<QWidget*>(fraKeys_), static_cast<QWidget*>(fraMouse_),
+                       static_cast<QWidget*>(cmdOK_), static_cast<QWidget*>(cmdCancel_),
+                       static_cast<QWidget*>(cmdReset_)})
+        w->show();
+    cmbKey_[static_cast<std::size_t>(row)]->setFocus();
+}
+
+bool frmControls::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != fraCatch_ || catchRow_ < 0) return QDialog::eventFilter(watched, event);
+    // The panel takes every key, Tab and Enter included, before the dialog can act on it.
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->isAutoRepeat()) return true;
+    const int code = key->key() == Qt::Key_Escape ? kEscapeKey : VirtualKeyFromQt(key->key(), key->modifiers());
+    // 0 is the number of no key at all: a key without a number of its own cannot be bound.
+    const KeyCatch answer = code == 0 ? KeyCatch::Refused : CatchKey(code);
+    if (answer == KeyCatch::Refused) {
+        Inform(ctx_.services, kCannotUseKeyMessage, MessageIcon::Warning);
+        fraCatch_->setFocus();
+        return true;
+    }
+    if (answer == KeyCatch::Accepted) SelectData(cmbKey_[static_cast<std::size_t>(catchRow_)], code);
+    StopCatching();
+    return true;
+}
+
+void frmControls::reject() {
+    if (IsCatchingKey()) return;   // only a key (or Escape on the panel) ends the catching
+    QDialog::reject();
+}
+
+void frmControls::OnOk() {
+    const ControlsChoice choice = SelectedChoice();
+    const std::string problem = CheckControlsChoice(choice);
+    if (!problem.empty()) {
+        Inform(ctx_.services, problem, MessageIcon::Warning);
+        return;
+    }
+    ApplyControlsChoice(ctx_, choice);
+    accept();
+}

@@ -1,0 +1,537 @@
+#include "forms/frmMain.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWindow>
+
+#include <cmath>
+
+#include "display/level_list.h"
+#include "display/pointer_state.h"
+#include "display/view_layout.h"
+#include "display/view_menu.h"
+#include "display/window_state.h"
+#include "forms/frmAbout.h"
+#include "forms/frmControls.h"
+#include "game/game_step.h"
+#include "game/input.h"
+#include "game/level_start.h"
+#include "game/typed_codes.h"
+#include "platform/qt/qt_key_codes.h"
+#include "platform/qt/qt_text.h"
+#include "shell/confirm_exit.h"
+#include "shell/context.h"
+#include "shell/file_utils.h"
+#include "shell/help.h"
+#include "shell/program_info.h"
+#include "shell/sound_speed_menu.h"
+#include "shell/window_placement.h"
+
+namespace {
+
+constexpr int kTwipsPerInch = 1440;
+constexpr const char* kNotAvailableText = "This command is not available yet.";
+
+// The game's numbering of mouse buttons: 1 left, 2 right, 4 middle.
+int ButtonNumber(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton: return kLeftButton;
+        case Qt::RightButton: return kRightButton;
+        case Qt::MiddleButton: return 4;
+        default: return 0;
+    }
+}
+
+Qt::CursorShape CursorOf(PointerShape shape) {
+    switch (shape) {
+        case PointerShape::UpArrow: return Qt::UpArrowCursor;
+        case PointerShape::Crosshair: return Qt::CrossCursor;
+        default: return Qt::ArrowCursor;
+    }
+}
+
+void ApplyEntry(QAction* action, const EntryState& state) {
+    if (state.Visible) action->setVisible(*state.Visible);
+    if (state.Enabled) action->setEnabled(*state.Enabled);
+    if (state.Checked) action->setChecked(*state.Checked);
+    if (state.Caption) action->setText(ToQString(*state.Caption));
+}
+
+void PlaceWidget(QWidget* widget, int left, int top, int width, int height) {
+    const QRect place(left, top, width, height);
+    if (widget->geometry() != place) widget->setGeometry(place);
+}
+
+}  // namespace
+
+class frmMain::CoreCall {
+public:
+    explicit CoreCall(frmMain& window) : window_(window) { ++window_.coreDepth_; }
+    ~CoreCall() { --window_.coreDepth_; }
+    CoreCall(const CoreCall&) = delete;
+    CoreCall& operator=(const CoreCall&) = delete;
+
+private:
+    frmMain& window_;
+};
+
+frmMain::frmMain(Context& ctx, std::string dataFolder, QWidget* parent)
+    : QMainWindow(parent), ctx_(ctx), dataFolder_(std::move(dataFolder)), host_(ctx, *this) {
+    setObjectName("frmMain");
+    m_ = BuildMainMenus(this);
+    for (QAction* action : findChildren<QAction*>())
+        if (!action->objectName().isEmpty()) entries_.insert(action->objectName(), action);
+    BuildControls();
+    ConnectMenus();
+    UpdateAppStatus();
+    m_.mnuWeb->setText(ToQString(WebMenuCaption(WebAddress(ctx_.storage))));
+    m_.mnuAbout->setText(ToQString(AboutMenuCaption()));
+    ctx_.host = &host_;
+}
+
+frmMain::~frmMain() {
+    if (ctx_.host == &host_) ctx_.host = &ctx_.silentHost;
+}
+
+void frmMain::BuildControls() {
+    picView_ = new GameView(ctx_.window, *this, this);
+    picView_->setMinimumSize(kMinimumClientWidth, kMinimumClientHeight);
+    setCentralWidget(picView_);
+
+    timAnimate_ = new QTimer(this);
+    timAnimate_->setObjectName("timAnimate");
+    connect(timAnimate_, &QTimer::timeout, this, &frmMain::OnTimer);
+
+    cmdPaused_ = new QPushButton("Paused", picView_);
+    cmdPaused_->setObjectName("cmdPaused");
+    cmdPaused_->setFocusPolicy(Qt::NoFocus);
+    cmdPaused_->resize(120, 40);
+    cmdPaused_->hide();
+    connect(cmdPaused_, &QPushButton::clicked, this, &frmMain::OnPausedButton);
+    controls_.insert("cmdPaused", cmdPaused_);
+
+    const char* splashCaptions[] = {"Start a new game", "Load an existing game", "Create your own levels"};
+    for (int i = 0; i < 3; ++i) {
+        QPushButton* button = new QPushButton(splashCaptions[i], picView_);
+        button->setObjectName(QString("cmdSplash_%1").arg(i));
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setStyleSheet("background-color: rgb(255, 192, 128); color: black;");
+        button->hide();
+        cmdSplash_[static_cast<std::size_t>(i)] = button;
+        controls_.insert(button->objectName(), button);
+    }
+    connect(cmdSplash_[0], &QPushButton::clicked, this, &frmMain::OnNewGame);
+    connect(cmdSplash_[1], &QPushButton::clicked, this, &frmMain::NotAvailableYet);
+    connect(cmdSplash_[2], &QPushButton::clicked, this, &frmMain::NotAvailableYet);
+
+    cmbLevels_ = new QComboBox(picView_);
+    cmbLevels_->setObjectName("cmbLevels");
+    cmbLevels_->hide();
+    connect(cmbLevels_, qOverload<int>(&QComboBox::activated), this, &frmMain::NotAvailableYet);
+    controls_.insert("cmbLevels", cmbLevels_);
+
+    hscLevel_ = new QScrollBar(Qt::Horizontal, picView_);
+    hscLevel_->setObjectName("hscLevel");
+    vscLevel_ = new QScrollBar(Qt::Vertical, picView_);
+    vscLevel_->setObjectName("vscLevel");
+    for (QScrollBar* bar : {hscLevel_, vscLevel_}) {
+        bar->setFocusPolicy(Qt::NoFocus);   // keys stay with the game
+        bar->setSingleStep(36);
+        bar->hide();
+    }
+    connect(hscLevel_, &QScrollBar::valueChanged, this, [this](int value) { OnScroll(true, value); });
+    connect(vscLevel_, &QScrollBar::valueChanged, this, [this](int value) { OnScroll(false, value); });
+}
+
+void frmMain::ConnectCommand(QAction* action, void (frmMain::*handler)()) {
+    connect(action, &QAction::triggered, this, handler);
+}
+
+void frmMain::ConnectMenus() {
+    ConnectCommand(m_.mnuNewGame, &frmMain::OnNewGame);
+    ConnectCommand(m_.mnuPopUpNew, &frmMain::OnNewGame);
+    ConnectCommand(m_.mnuRestartLevel, &frmMain::OnRestartLevel);
+    ConnectCommand(m_.mnuPopUpRestart, &frmMain::OnRestartLevel);
+    ConnectCommand(m_.mnuPause, &frmMain::OnPause);
+    ConnectCommand(m_.mnuPopUpPause, &frmMain::OnPause);
+    ConnectCommand(m_.mnuSound, &frmMain::OnSound);
+    ConnectCommand(m_.mnuPopUpSound, &frmMain::OnSound);
+    ConnectCommand(m_.mnuStretch, &frmMain::OnStretch);
+    ConnectCommand(m_.mnuHelpContents, &frmMain::OnHelpContents);
+    ConnectCommand(m_.mnuPopUpHelp, &frmMain::OnHelpContents);
+    ConnectCommand(m_.mnuWeb, &frmMain::OnWeb);
+    ConnectCommand(m_.mnuAbout, &frmMain::OnAbout);
+    ConnectCommand(m_.mnuControls, &frmMain::OnControls);
+    ConnectCommand(m_.mnuExit, &frmMain::OnExit);
+    for (int i = 0; i < 5; ++i)
+        connect(m_.mnuSpeed[static_cast<std::size_t>(i)], &QAction::triggered, this, [this, i] { OnSpeed(i); });
+    for (int i = 0; i < 2; ++i)
+        connect(m_.mnuAnimation[static_cast<std::size_t>(i)], &QAction::triggered, this, [this, i] { OnAnimation(i); });
+    for (int i = 0; i < 3; ++i)
+        connect(m_.mnuInfoBar[static_cast<std::size_t>(i)], &QAction::triggered, this, [this, i] { OnInfoBar(i); });
+    connect(m_.mnuZoomNormal, &QAction::triggered, this, [this] { OnZoom(1); });
+    connect(m_.mnuZoomIn, &QAction::triggered, this, [this] { OnZoom(2); });
+    connect(m_.mnuZoomOut, &QAction::triggered, this, [this] { OnZoom(-2); });
+
+    // Saved games, high scores, level-set management and the editor come with their own dialogs.
+    const QAction* waiting[] = {m_.mnuLoadGame, m_.mnuReload, m_.mnuSaveGame[0], m_.mnuSaveGame[1],
+                                m_.mnuPopUpLoad, m_.mnuPopUpSave, m_.mnuHighScores, m_.mnuEditLevel,
+                                m_.mnuAddLevelAbs[0], m_.mnuAddLevelAbs[1], m_.mnuAddLevelRel[0],
+                                m_.mnuAddLevelRel[1], m_.mnuRemoveLevel, m_.mnuMoveLevelAbs[0],
+                                m_.mnuMoveLevelAbs[1], m_.mnuMoveLevelRel[0], m_.mnuMoveLevelRel[1],
+                                m_.mnuGotoLevel[0], m_.mnuGotoLevel[1], m_.mnuCopyLevel, m_.mnuPasteLevel,
+                                m_.mnuTestLevel, m_.mnuCreateLevels, m_.mnuLoadLevels, m_.mnuDefaultLevels,
+                                m_.mnuSaveLevels[0], m_.mnuSaveLevels[1], m_.mnuLevelProperties,
+                                m_.mnuStyle[0], m_.mnuStyle[1], m_.mnuStyle[2], m_.mnuResizeLevel,
+                                m_.mnuFlipLevel[0], m_.mnuFlipLevel[1], m_.mnuSetSplashLevel};
+    for (const QAction* action : waiting) connect(action, &QAction::triggered, this, &frmMain::NotAvailableYet);
+}
+
+// ---- Window state ----
+
+void frmMain::UpdateInterface() {
+    const InterfaceState state = ComputeInterfaceState(
+        InterfaceInputsOf(ctx_, 0, "", m_.mnuGotoLevel[0]->isVisible()));
+    for (const auto& [name, entry] : state.Entries) {
+        const QString key = QString::fromStdString(name);
+        if (QAction* action = entries_.value(key)) {
+            ApplyEntry(action, entry);
+        } else if (QWidget* control = controls_.value(key)) {
+            if (entry.Visible) control->setVisible(*entry.Visible);
+        }
+    }
+    if (state.ClockEnabled && !timAnimate_->isActive()) timAnimate_->start();
+    if (!state.ClockEnabled) timAnimate_->stop();
+    UpdatePointer();
+}
+
+void frmMain::UpdatePointer() {
+    const PointerState pointer = ComputePointerState(ctx_, EditorPointerInputs{});
+    picView_->setCursor(CursorOf(pointer.Shape));
+    picView_->SetMarker(pointer.MarkerVisible ? QRect(pointer.MarkerLeft, pointer.MarkerTop, pointer.MarkerWidth,
+                                                      pointer.MarkerHeight)
+                                              : QRect());
+    if (pointer.ShowsHint) {
+        CoreCall call(*this);
+        SetStatusText(ctx_, pointer.Hint, true);
+    }
+}
+
+void frmMain::UpdateAppStatus() { setWindowTitle(kProgramTitle); }
+
+void frmMain::UpdateSpeed() {
+    for (int i = 0; i < 5; ++i) m_.mnuSpeed[static_cast<std::size_t>(i)]->setChecked(i == ctx_.SpeedSetting);
+    timAnimate_->setInterval(ClockInterval(ctx_.SpeedSetting));
+}
+
+void frmMain::UpdateLevelList() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    cmbLevels_->clear();
+    for (const std::string& entry : LevelListEntries(ctx_)) cmbLevels_->addItem(ToQString(entry));
+    cmbLevels_->setCurrentIndex(ctx_.Set.CurrentLevel - 1);
+    const int count = static_cast<int>(ctx_.Set.Levels.size());
+    if (QAction* add = entries_.value("mnuAddLevelRoot")) add->setEnabled(count < kMaxLevels);
+    m_.mnuRemoveLevel->setEnabled(count > 1);
+    QGuiApplication::restoreOverrideCursor();
+}
+
+bool frmMain::ChangeZoom(double zoom) {
+    const bool changed = ::ChangeZoom(ctx_, static_cast<int>(std::lround(zoom)));
+    ApplyOptionChecks();
+    return changed;
+}
+
+bool frmMain::MouseOverGame(int& cellX, int& cellY) { return host_.MouseOverGame(cellX, cellY); }
+
+int frmMain::PaletteItemAt() const { return ::PaletteItemAt(ctx_, ctx_.input.PointerX, ctx_.input.PointerY); }
+
+void frmMain::ApplyOptionChecks() {
+    const ViewOptions& options = ctx_.viewOptions;
+    m_.mnuSound->setChecked(ctx_.SoundOn);
+    m_.mnuPopUpSound->setChecked(ctx_.SoundOn);
+    m_.mnuStretch->setChecked(options.Stretch);
+    m_.mnuAnimation[0]->setChecked(!options.ComplexAnimation);
+    m_.mnuAnimation[1]->setChecked(options.ComplexAnimation);
+    for (int i = 0; i < 3; ++i) m_.mnuInfoBar[static_cast<std::size_t>(i)]->setChecked(i == options.InfoBarPosition);
+    m_.mnuZoomNormal->setChecked(std::abs(options.EditorZoom) == 1);
+    m_.mnuZoomIn->setChecked(options.EditorZoom > 1);
+    m_.mnuZoomOut->setChecked(options.EditorZoom < -1);
+    m_.mnuPause->setChecked(ctx_.Mode == GameMode::Paused);
+    UpdateSpeed();
+}
+
+void frmMain::ShowPopUpMenu() {
+    if (ctx_.Mode == GameMode::Editing) {
+        m_.mnuLevel->popup(QCursor::pos());
+        return;
+    }
+    m_.mnuPopUpSave->setVisible(m_.mnuSaveGame[0]->isVisible() || m_.mnuSaveGame[1]->isVisible());
+    m_.mnuPopUpRestart->setVisible(m_.mnuRestartLevel->isVisible());
+    m_.mnuPopUpRestart->setEnabled(m_.mnuRestartLevel->isEnabled());
+    m_.mnuPopUpPause->setVisible(m_.mnuPause->isVisible());
+    m_.mnuPopUpPause->setEnabled(m_.mnuPause->isEnabled());
+    m_.mnuPopUpPause->setChecked(m_.mnuPause->isChecked());
+    m_.mnuPopUpBar1->setVisible(m_.mnuPopUpRestart->isVisible() || m_.mnuPopUpPause->isVisible());
+    m_.mnuPopUpSound->setChecked(m_.mnuSound->isChecked());
+    m_.mnuPopUp->popup(QCursor::pos());
+}
+
+void frmMain::PresentView() {
+    PlaceControls();
+    picView_->update();
+}
+
+// The places the layout worked out for the start-up buttons, the level list and the scroll bars.
+void frmMain::PlaceControls() {
+    const DisplayState& d = ctx_.display;
+    for (std::size_t i = 0; i < cmdSplash_.size(); ++i) {
+        const ControlPlace& p = d.cmdSplash[i];
+        PlaceWidget(cmdSplash_[i], p.Left, p.Top, p.Width, p.Height);
+    }
+    PlaceWidget(cmbLevels_, d.cmbLevels.Left, d.cmbLevels.Top, d.cmbLevels.Width, cmbLevels_->sizeHint().height());
+    const std::pair<QScrollBar*, const ScrollBarPlace*> bars[] = {{hscLevel_, &d.hscLevel}, {vscLevel_, &d.vscLevel}};
+    for (const auto& [bar, place] : bars) {
+        const QSignalBlocker quiet(bar);
+        const ControlPlace& p = place->Place;
+        PlaceWidget(bar, p.Left, p.Top, p.Width, p.Height);
+        bar->setRange(0, place->Max);
+        bar->setPageStep(place->LargeChange);
+        bar->setSingleStep(place->SmallChange);
+        bar->setValue(place->Value);
+        bar->setVisible(p.Visible);
+    }
+}
+
+void frmMain::CentrePausedButton() {
+    cmdPaused_->move((picView_->width() - cmdPaused_->width()) / 2, (picView_->height() - cmdPaused_->height()) / 2);
+}
+
+// ---- Placement ----
+
+void frmMain::SaveFormPosition() {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) return;
+    const double twipsPerPixel = kTwipsPerInch / screen->logicalDotsPerInchX();
+    const QRect frame = frameGeometry();
+    WindowPlacement normal;
+    normal.Left = std::llround(frame.x() * twipsPerPixel);
+    normal.Top = std::llround(frame.y() * twipsPerPixel);
+    normal.Width = std::llround(frame.width() * twipsPerPixel);
+    normal.Height = std::llround(frame.height() * twipsPerPixel);
+    const WindowState state = isMinimized()   ? WindowState::Minimised
+                              : isMaximized() ? WindowState::Maximised
+                                              : WindowState::Normal;
+    ::SaveFormPosition(ctx_.storage, state, isVisible(), normal);
+}
+
+bool frmMain::RestoreFormPosition() {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) return false;
+    const double twipsX = kTwipsPerInch / screen->logicalDotsPerInchX();
+    const double twipsY = kTwipsPerInch / screen->logicalDotsPerInchY();
+    // The frame: everything of the window around the client area (decorations and menu bar).
+    if (QLayout* frameLayout = layout()) frameLayout->activate();
+    const QSize outer = frameGeometry().size();
+    const QSize decorations = outer - size();
+    const WindowSize minimum =
+        MinimumWindowSize(twipsX, twipsY, outer.width() - picView_->width(), outer.height() - picView_->height());
+    const QRect available = screen->geometry();
+    const WindowSize screenSize{std::llround(available.width() * twipsX), std::llround(available.height() * twipsY)};
+    const WindowPlacement placement = RestorePlacement(ctx_.storage, minimum, screenSize);
+    move(static_cast<int>(std::lround(static_cast<double>(placement.Left) / twipsX)),
+         static_cast<int>(std::lround(static_cast<double>(placement.Top) / twipsY)));
+    resize(static_cast<int>(std::lround(static_cast<double>(placement.Width) / twipsX)) - decorations.width(),
+           static_cast<int>(std::lround(static_cast<double>(placement.Height) / twipsY)) - decorations.height());
+    return placement.Maximised;
+}
+
+// ---- Window events ----
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    if (!exiting_) {
+        CoreCall call(*this);
+        exiting_ = ConfirmExit(ctx_, [this] { SaveFormPosition(); });
+    }
+    if (exiting_) {
+        timAnimate_->stop();
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void frmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && ctx_.Mode == GameMode::Playing) {
+        CoreCall call(*this);
+        SetGameMode(ctx_, GameMode::Paused, "");
+    }
+}
+
+void frmMain::ViewResized(int width, int height) {
+    if (isMinimized()) return;
+    SaveFormPosition();
+    CentrePausedButton();
+    CoreCall call(*this);
+    ResizeClient(ctx_, width, height);
+}
+
+void frmMain::ViewKeyDown(QKeyEvent* event) {
+    CoreCall call(*this);
+    const int key = VirtualKeyFromQt(event->key(), event->modifiers());
+    if (key != 0) KeyDown(ctx_, key, ShiftStateFromQt(event->modifiers()));
+    // The characters the key typed, for the code words.
+    for (const char byte : FromQString(event->text())) {
+        const int character = static_cast<unsigned char>(byte);
+        if (character != 0) KeyPress(ctx_, character);
+    }
+}
+
+void frmMain::ViewKeyUp(QKeyEvent* event) {
+    if (event->isAutoRepeat()) return;
+    CoreCall call(*this);
+    KeyUp(ctx_, VirtualKeyFromQt(event->key(), event->modifiers()), ShiftStateFromQt(event->modifiers()));
+}
+
+void frmMain::StorePointer(const QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    ctx_.input.PointerX = at.x();
+    ctx_.input.PointerY = at.y();
+    ctx_.input.Shift = ShiftStateFromQt(event->modifiers());
+}
+
+void frmMain::ViewMouseDown(QMouseEvent* event) {
+    const int button = ButtonNumber(event->button());
+    if (button == 0) return;
+    const QPoint at = event->position().toPoint();
+    CoreCall call(*this);
+    MouseDown(ctx_, button, ShiftStateFromQt(event->modifiers()), at.x(), at.y());
+}
+
+void frmMain::ViewMouseUp(QMouseEvent* event) {
+    const int button = ButtonNumber(event->button());
+    if (button == 0) return;
+    const QPoint at = event->position().toPoint();
+    CoreCall call(*this);
+    MouseUp(ctx_, button, ShiftStateFromQt(event->modifiers()), at.x(), at.y());
+}
+
+void frmMain::ViewMouseMove(QMouseEvent* event) {
+    StorePointer(event);
+    UpdatePointer();
+}
+
+void frmMain::ViewDoubleClick(QMouseEvent* event) {
+    StorePointer(event);
+    CoreCall call(*this);
+    DblClick(ctx_);
+}
+
+// ---- Commands ----
+
+void frmMain::OnTimer() {
+    if (coreDepth_ > 0) return;   // a step is waiting for a message box: it is not interrupted
+    CoreCall call(*this);
+    ClockTick(ctx_, isActiveWindow());
+}
+
+void frmMain::OnNewGame() {
+    CoreCall call(*this);
+    if (ConfirmLeave(ctx_)) NewGame(ctx_);
+}
+
+void frmMain::OnRestartLevel() {
+    CoreCall call(*this);
+    RestartLevel(ctx_);
+}
+
+void frmMain::OnPause() {
+    {
+        CoreCall call(*this);
+        TogglePause(ctx_);
+    }
+    ApplyOptionChecks();   // a refused request leaves the check mark as the mode says
+}
+
+void frmMain::OnPausedButton() {
+    CoreCall call(*this);
+    ResumePlay(ctx_);
+    picView_->setFocus();
+}
+
+void frmMain::OnSound() {
+    ToggleSound(ctx_);
+    ApplyOptionChecks();
+}
+
+void frmMain::OnSpeed(int index) {
+    if (ChooseSpeed(ctx_, index)) UpdateSpeed();
+    ApplyOptionChecks();
+}
+
+void frmMain::OnStretch() {
+    {
+        CoreCall call(*this);
+        ToggleStretch(ctx_);
+    }
+    ApplyOptionChecks();
+}
+
+void frmMain::OnAnimation(int index) {
+    {
+        CoreCall call(*this);
+        ChooseAnimation(ctx_, index);
+    }
+    ApplyOptionChecks();
+}
+
+void frmMain::OnInfoBar(int index) {
+    {
+        CoreCall call(*this);
+        ChooseInfoBarPosition(ctx_, index);
+    }
+    ApplyOptionChecks();
+}
+
+void frmMain::OnZoom(int zoom) {
+    {
+        CoreCall call(*this);
+        ZoomMenu(ctx_, zoom);
+    }
+    ApplyOptionChecks();
+}
+
+void frmMain::OnHelpContents() { OpenWithShell(ctx_.services, JoinPath(dataFolder_, kHelpFileName)); }
+
+void frmMain::OnWeb() { OpenWithShell(ctx_.services, WebAddress(ctx_.storage)); }
+
+void frmMain::OnAbout() {
+    frmAbout about(ctx_.services, WebAddress(ctx_.storage), windowIcon(), this);
+    about.exec();
+}
+
+// The dialog stores the bindings and renews the hints that name them.
+void frmMain::OnControls() {
+    frmControls controls(ctx_, this);
+    controls.exec();
+}
+
+void frmMain::OnExit() { close(); }
+
+void frmMain::OnScroll(bool horizontal, int value) {
+    CoreCall call(*this);
+    ScrollBarChanged(ctx_, horizontal, value);
+}
+
+void frmMain::NotAvailableYet() { Inform(ctx_.services, kNotAvailableText, MessageIcon::Information); }

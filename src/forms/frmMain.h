@@ -1,0 +1,119 @@
+#pragma once
+// The main window: the board view with its information panel, the menus, the start-up
+// buttons, the editor's level list and scroll bars, and the game clock. It holds no game
+// logic: every event and command goes to the core, and the window shows the result.
+
+#include <QHash>
+#include <QMainWindow>
+
+#include <array>
+#include <string>
+
+#include "forms/game_view.h"
+#include "forms/main_menus.h"
+#include "forms/window_host.h"
+
+struct Context;
+class QComboBox;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+
+class frmMain : public QMainWindow, private GameViewInput {
+    Q_OBJECT
+public:
+    // dataFolder holds the help page; the window becomes the context's host.
+    frmMain(Context& ctx, std::string dataFolder, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // Menus, buttons, list and game clock after a mode, level, set or saved-game change.
+    void UpdateInterface();
+    // The pointer shape, the editor's cell marker and hint for the last pointer position.
+    void UpdatePointer();
+    // The caption: the program's title.
+    void UpdateAppStatus();
+    // The speed's check mark and the game clock's interval.
+    void UpdateSpeed();
+    void UpdateLevelList();
+    bool ChangeZoom(double zoom);
+    bool MouseOverGame(int& cellX, int& cellY);
+    // Stores the window placement (not while minimised or hidden).
+    void SaveFormPosition();
+    // Restores the stored placement; true when the window should open maximised.
+    bool RestoreFormPosition();
+    // The check marks of the view, sound and speed options, after they were read.
+    void ApplyOptionChecks();
+    // The palette position (1..57) under the last pointer position, or 0.
+    int PaletteItemAt() const;
+
+    // For the host: the rules asked for the pop-up menu, or a redraw is ready.
+    void ShowPopUpMenu();
+    void PresentView();
+
+    Context& context() { return ctx_; }
+    GameView* view() { return picView_; }
+    const MainMenus& menus() const { return m_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Everything that runs rules code goes through here, so that the game clock never
+    // starts a step while another is under way (a message box runs its own event loop).
+    class CoreCall;
+    friend class CoreCall;
+
+    void ViewKeyDown(QKeyEvent* event) override;
+    void ViewKeyUp(QKeyEvent* event) override;
+    void ViewMouseDown(QMouseEvent* event) override;
+    void ViewMouseUp(QMouseEvent* event) override;
+    void ViewMouseMove(QMouseEvent* event) override;
+    void ViewDoubleClick(QMouseEvent* event) override;
+    void ViewResized(int width, int height) override;
+
+    void BuildControls();
+    void ConnectMenus();
+    void ConnectCommand(QAction* action, void (frmMain::*handler)());
+    void PlaceControls();
+    void CentrePausedButton();
+    void StorePointer(const QMouseEvent* event);
+
+    // Commands
+    void OnTimer();
+    void OnNewGame();
+    void OnRestartLevel();
+    void OnPause();
+    void OnPausedButton();
+    void OnSound();
+    void OnSpeed(int index);
+    void OnStretch();
+    void OnAnimation(int index);
+    void OnInfoBar(int index);
+    void OnZoom(int zoom);
+    void OnHelpContents();
+    void OnWeb();
+    void OnAbout();
+    void OnControls();
+    void OnExit();
+    void OnScroll(bool horizontal, int value);
+    void NotAvailableYet();
+
+    Context& ctx_;
+    std::string dataFolder_;
+    WindowHost host_;
+    MainMenus m_;
+    QHash<QString, QAction*> entries_;     // every named menu entry, by object name
+    QHash<QString, QWidget*> controls_;    // cmdSplash_0..2, cmbLevels, cmdPaused
+
+    GameView* picView_ = nullptr;
+    QPushButton* cmdPaused_ = nullptr;
+    std::array<QPushButton*, 3> cmdSplash_{};
+    QComboBox* cmbLevels_ = nullptr;
+    QScrollBar* hscLevel_ = nullptr;
+    QScrollBar* vscLevel_ = nullptr;
+    QTimer* timAnimate_ = nullptr;
+
+    int coreDepth_ = 0;
+    bool exiting_ = false;
+};

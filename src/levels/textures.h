@@ -1,0 +1,40 @@
+#pragma once
+// The three ground tiles of a level (background, lakes, walls), made from a small pattern
+// of the colour sheet with the level's colour replacements and tiled to 36 × 36; and the
+// same for the colour and texture dialog's sample and colour list.
+
+#include <array>
+#include <string_view>
+
+#include "levels/level_record.h"
+#include "platform/surface.h"
+
+struct Context;
+
+// The dialog's texture lists, items separated by "|" and numbered from 0.
+inline constexpr std::array<std::string_view, 3> kTextureNames{
+    "Grass|Sand|Ice|Earth|Stone|Tiling|Stars", "Normal|Calm", "Normal|Embossed|Flat"};
+
+// A texture's source pattern in the colour sheet: 18 pixels wide.
+struct TexturePattern {
+    int x = 0, y = 0, height = 0;
+};
+inline constexpr int kPatternWidth = 18;
+
+// The pattern of a style's texture; the texture is held to the style's list.
+TexturePattern PatternOf(int style, int texture);
+
+enum class TextureMode : int {
+    GameTile = 0,   // the level's style into its cell of the colour sheet
+    Sample = 1,     // the dialog's working copy, tiled over the sample picture
+    Collect = 2,    // fills the working copy's free slots with the texture's own colours
+};
+
+// GameTile mode: builds the level's tile of the style (0 background, 1 lakes, 2 walls).
+void BuildTexture(Context& ctx, int style);
+// Sample and Collect modes, for the dialog: the texture is the working copy's Texture;
+// the pattern is copied to the sample's top-left corner. GameTile mode ignores both.
+void BuildTexture(Context& ctx, int style, TextureMode mode, StyleRecord& working, Surface& sample);
+
+// All three game tiles, after a level has been filled or its styles changed.
+void BuildGroundTiles(Context& ctx);

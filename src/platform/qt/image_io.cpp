@@ -1,0 +1,36 @@
+#include "platform/qt/image_io.h"
+
+#include <QImage>
+#include <QString>
+
+#include <cstring>
+#include <utility>
+
+#include "display/sprite_sheet.h"
+
+bool LoadSurface(const std::string& path, Surface& surface) {
+    QImage image(QString::fromStdString(path));
+    if (image.isNull()) return false;
+    // RGB32 is 0xFFRRGGBB per pixel: the surface's own layout, row by row.
+    image = image.convertToFormat(QImage::Format_RGB32);
+    surface.Resize(image.width(), image.height());
+    const auto rowBytes = static_cast<std::size_t>(image.width()) * sizeof(Pixel);
+    for (int y = 0; y < image.height(); ++y) std::memcpy(surface.Row(y), image.constScanLine(y), rowBytes);
+    return true;
+}
+
+bool SaveSurfacePng(const Surface& surface, const std::string& path) {
+    if (surface.Empty()) return false;
+    QImage image(surface.Width(), surface.Height(), QImage::Format_RGB32);
+    const auto rowBytes = static_cast<std::size_t>(surface.Width()) * sizeof(Pixel);
+    for (int y = 0; y < surface.Height(); ++y) std::memcpy(image.scanLine(y), surface.Row(y), rowBytes);
+    return image.save(QString::fromStdString(path), "PNG");
+}
+
+bool LoadSpriteSheets(const std::string& folder, SpriteSheet& sheets) {
+    Surface colour, mask;
+    if (!LoadSurface(folder + "/colour.png", colour) || !LoadSurface(folder + "/mask.png", mask)) return false;
+    sheets.colour = std::move(colour);
+    sheets.mask = std::move(mask);
+    return true;
+}

@@ -1,0 +1,45 @@
+#include "shell/confirm_exit.h"
+
+#include "game/outcome.h"
+#include "shell/context.h"
+
+namespace {
+
+bool GameInProgress(const Context& ctx) {
+    switch (ctx.Mode) {
+        case GameMode::LevelIntro: return ctx.Set.CurrentLevel > 1;
+        case GameMode::Playing:
+        case GameMode::Paused:
+        case GameMode::LevelFailed:
+        case GameMode::LevelComplete: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+bool ConfirmLeave(Context& ctx, const std::function<bool()>& saveLevelSet) {
+    if (GameInProgress(ctx) && !ctx.Game.Testing) {
+        if (ctx.services.ShowMessage(kAbandonGameQuestion, MessageIcon::Question, MessageButtons::YesNo,
+                                     kProgramTitle) != MessageAnswer::Yes)
+            return false;
+        EndGame(ctx, false);
+        return true;
+    }
+    if ((ctx.Mode == GameMode::Editing || ctx.Game.Testing) && ctx.Set.Modified) {
+        switch (ctx.services.ShowMessage(kSaveChangesQuestion, MessageIcon::Question, MessageButtons::YesNoCancel,
+                                         kProgramTitle)) {
+            case MessageAnswer::Yes: return saveLevelSet ? saveLevelSet() : false;
+            case MessageAnswer::No: ctx.Set.Loaded = false; return true;
+            default: return false;
+        }
+    }
+    return true;
+}
+
+bool ConfirmExit(Context& ctx, const std::function<void()>& saveFormPosition,
+                 const std::function<bool()>& saveLevelSet) {
+    if (!ConfirmLeave(ctx, saveLevelSet)) return false;
+    if (saveFormPosition) saveFormPosition();
+    return true;
+}

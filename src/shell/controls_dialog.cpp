@@ -1,0 +1,94 @@
+#include "shell/controls_dialog.h"
+
+#include "display/status_text.h"
+#include "shell/context.h"
+#include "shell/settings.h"
+
+namespace {
+
+// Control numbers (1..7) whose coverage by the mouse lists is checked: the moves, grab, drop.
+constexpr int kMoveTowardsPointer = 10;
+constexpr int kGrab = 5;
+constexpr int kDrop = 6;
+
+bool MouseCovers(const ControlsChoice& choice, int control) {
+    for (int action : choice.Mouse) {
+        if (control <= 4 && action == kMoveTowardsPointer) return true;
+        if (control == kGrab && action == kGrab) return true;
+        if (control == kDrop && action == kDrop) return true;
+    }
+    return false;
+}
+
+int ListNumber(int index, const char* list) {
+    return static_cast<int>(ParseWholeNumber(ListItem(index, list, '|'), 0, 0, 127));
+}
+
+}  // namespace
+
+std::vector<ListEntry> KeyListEntries() {
+    std::vector<ListEntry> entries;
+    for (int code = 0; code < 128; ++code) {
+        std::string name = KeyName(code);
+        if (!name.empty()) entries.push_back({name, code});
+    }
+    return entries;
+}
+
+std::vector<ListEntry> MouseListEntries() {
+    const char* names[] = {"(None)", "Grab", "Drop", "Boss (quick minimize)", "Pause", "Pop-up menu",
+                           "Move towards pointer"};
+    std::vector<ListEntry> entries;
+    for (int p = 0; p < 7; ++p) entries.push_back({names[p], p == 0 ? 0 : p + 4});
+    return entries;
+}
+
+std::string ControlName(int row) { return ListItem(row, kControlNames, '|'); }
+
+std::string KeyRowLabel(int row) { return ControlName(row) + ":"; }
+
+std::string MouseRowLabel(int row) {
+    const char* labels[] = {"Left-click:", "Right-click:", "Double-click:"};
+    return row >= 0 && row < 3 ? labels[row] : "";
+}
+
+ControlsChoice CurrentControlsChoice(const Controls& controls) {
+    return {controls.KeyBindings, controls.MouseBindings};
+}
+
+ControlsChoice DefaultControlsChoice() {
+    ControlsChoice choice;
+    for (int i = 0; i < kControlCount; ++i) choice.Keys[static_cast<std::size_t>(i)] = ListNumber(i, kDefaultKeys);
+    for (int i = 0; i < 3; ++i) choice.Mouse[static_cast<std::size_t>(i)] = ListNumber(i, kDefaultMouse);
+    return choice;
+}
+
+KeyCatch CatchKey(int keyCode) {
+    if (keyCode == kEscapeKey) return KeyCatch::Cancelled;
+    return KeyName(keyCode).empty() ? KeyCatch::Refused : KeyCatch::Accepted;
+}
+
+std::string CheckControlsChoice(const ControlsChoice& choice) {
+    for (std::size_t i = 1; i < choice.Keys.size(); ++i) {
+        if (choice.Keys[i] <= 0) continue;
+        for (std::size_t j = 0; j < i; ++j)
+            if (choice.Keys[j] == choice.Keys[i]) return kDuplicateKeyMessage;
+    }
+    for (int control = 1; control <= 6; ++control) {
+        if (choice.Keys[static_cast<std::size_t>(control - 1)] == 0 && !MouseCovers(choice, control))
+            return kMissingControlsMessage;
+    }
+    return "";
+}
+
+void ApplyControlsChoice(Context& ctx, const ControlsChoice& choice) {
+    ctx.controls.KeyBindings = choice.Keys;
+    ctx.controls.MouseBindings = choice.Mouse;
+    WriteControls(ctx);
+    if (ctx.Mode == GameMode::Idle) {
+        SetStatusText(ctx, IntroductionText(ctx), true);
+        ctx.host->RedrawView();
+    } else {
+        ctx.host->UpdatePointer();
+    }
+}

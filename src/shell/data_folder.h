@@ -1,0 +1,14 @@
+#pragma once
+// Where the program's data lies: the standard set, the help page and its pictures, the
+// sounds and the sprite sheets.
+
+#include <string>
+
+// The first of: the folder named by the override (the environment's QUILLABY_DATA) when it
+// exists; <program folder>/../share/quillaby when it holds the standard set (an installed
+// program); the build tree's data folder when it exists. "" when none is found.
+std::string FindDataFolder(const char* override, const std::string& programFolder,
+                           const std::string& buildDataFolder);
+
+// FindDataFolder with $QUILLABY_DATA and the data folder of the tree this program was built from.
+std::string FindDataFolder(const std::string& programFolder);

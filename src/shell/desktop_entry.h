@@ -1,0 +1,21 @@
+#pragma once
+// The texts of the files that tell a freedesktop.org desktop about the ".qby" file type:
+// the desktop entry with its Open and Edit actions and the shared-mime-info package.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+inline constexpr const char* kLevelsMimeType = "application/x-quillaby-levels";
+inline constexpr const char* kLevelsTypeComment = "Quillaby levels";
+inline constexpr const char* kIconName = "quillaby";
+
+// One argument of an Exec key, quoted by the desktop-entry rules so that the launcher
+// passes it whole and never reads it as a field code; nothing when it holds a control
+// character, which an Exec key cannot carry.
+std::optional<std::string> QuoteExecArgument(std::string_view argument);
+
+// The desktop entry for the program at programPath; nothing when the path cannot be written in one.
+std::optional<std::string> DesktopEntryText(std::string_view programPath);
+
+std::string MimePackageText();

@@ -1,0 +1,148 @@
+#include "shell/file_association.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+
+#include "shell/desktop_entry.h"
+#include "shell/program_info.h"
+#include "shell/settings.h"
+#include "shell/text_utils.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadWholeFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Writes the file unless it already holds the text; *changed tells whether it was written.
+bool WriteTextFile(const fs::path& path, const std::string& text, bool* changed) {
+    std::error_code error;
+    if (fs::is_regular_file(path, error) && ReadWholeFile(path) == text) return true;
+    *changed = true;
+    fs::create_directories(path.parent_path(), error);
+    if (error) return false;
+    const fs::path temporary = path.string() + ".new";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!(out << text) || !out.flush()) return false;
+    }
+    fs::rename(temporary, path, error);   // a reader never sees half a file
+    if (error) fs::remove(temporary, error);
+    return !error;
+}
+
+bool RemoveFile(const fs::path& path) {
+    std::error_code error;
+    return fs::remove(path, error);
+}
+
+}  // namespace
+
+bool RunCommand(const std::vector<std::string>& command) {
+    if (command.empty()) return false;
+    std::vector<char*> argv;
+    for (const std::string& part : command) argv.push_back(const_cast<char*>(part.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    if (posix_spawn_file_actions_init(&actions) != 0) return false;
+    // The tools' chatter has no reader here.
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return false;
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) return false;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::string XdgDataHome(const char* xdgDataHome, const char* home) {
+    if (xdgDataHome && xdgDataHome[0] == '/') return xdgDataHome;
+    if (home && home[0] != '\0') return (fs::path(home) / ".local" / "share").string();
+    return "";
+}
+
+XdgDesktopIntegration::XdgDesktopIntegration(std::string dataHome, std::string programPath, std::string iconSource,
+                                             CommandRunner runner)
+    : dataHome_(std::move(dataHome)),
+      programPath_(std::move(programPath)),
+      iconSource_(std::move(iconSource)),
+      runner_(std::move(runner)) {}
+
+std::string XdgDesktopIntegration::DesktopEntryPath() const {
+    return (fs::path(dataHome_) / "applications" / "quillaby.desktop").string();
+}
+
+std::string XdgDesktopIntegration::MimePackagePath() const {
+    return (fs::path(dataHome_) / "mime" / "packages" / "quillaby.xml").string();
+}
+
+std::string XdgDesktopIntegration::IconPath() const {
+    return (fs::path(dataHome_) / "icons" / "hicolor" / "48x48" / "apps" / "quillaby.png").string();
+}
+
+bool XdgDesktopIntegration::Install() {
+    if (dataHome_.empty()) return false;
+    // Every start calls this: files that are already up to date are left alone, and the
+    // desktop's caches are refreshed only after a change.
+    bool changed = false;
+    bool ok = WriteTextFile(MimePackagePath(), MimePackageText(), &changed);
+    std::error_code error;
+    if (!iconSource_.empty() && fs::is_regular_file(iconSource_, error))
+        ok = WriteTextFile(IconPath(), ReadWholeFile(iconSource_), &changed) && ok;
+    auto entry = DesktopEntryText(programPath_);
+    ok = entry && WriteTextFile(DesktopEntryPath(), *entry, &changed) && ok;
+    if (changed) RefreshCaches();
+    return ok;
+}
+
+bool XdgDesktopIntegration::Remove() {
+    if (dataHome_.empty()) return false;
+    bool removed = RemoveFile(MimePackagePath());
+    removed = RemoveFile(IconPath()) || removed;
+    removed = RemoveFile(DesktopEntryPath()) || removed;
+    if (removed) RefreshCaches();
+    return removed;
+}
+
+void XdgDesktopIntegration::RefreshCaches() {
+    // Either tool may be missing (desktop-file-utils is often not installed); that is no failure.
+    runner_({"update-mime-database", (fs::path(dataHome_) / "mime").string()});
+    runner_({"update-desktop-database", (fs::path(dataHome_) / "applications").string()});
+}
+
+bool RemoveSettingKeys(SettingsStorage& storage, const std::string& section) {
+    return storage.RemoveSection(section);
+}
+
+bool UpdateFileAssociation(SettingsStorage& storage, DesktopIntegration& desktop, bool remove) {
+    const std::string version = VersionText();
+    double thisVersion = 0;
+    ReadNumber(version, &thisVersion);
+    const double installed = ParseNumber(ReadSetting(storage, kAppSection, kInstalledVersionValue), 0, 1, 9999);
+    if (installed > 0 && installed > thisVersion && !remove) return false;   // a later version's stays
+
+    if (!remove) {
+        const bool written = desktop.Install();
+        WriteSetting(storage, kAppSection, kInstalledVersionValue, version);
+        return written;
+    }
+    const bool removed = desktop.Remove();
+    for (const char* section : {"App", "High Scores", "Keys", "Main Form", "Mouse", "Options", "Saved Games"})
+        RemoveSettingKeys(storage, section);
+    return removed;
+}

@@ -1,0 +1,43 @@
+#include "shell/startup.h"
+
+#include "game/level_start.h"
+#include "levels/level_set.h"
+#include "shell/command_line.h"
+#include "shell/context.h"
+#include "shell/controls.h"
+#include "shell/file_association.h"
+#include "shell/file_utils.h"
+#include "shell/options.h"
+#include "shell/text_utils.h"
+
+bool PrepareStart(SettingsStorage& storage, DesktopIntegration& desktop, const std::string& commandLine) {
+    const bool unregister = CommandLineSwitch(commandLine, "UnRegServer");
+    UpdateFileAssociation(storage, desktop, unregister);
+    if (unregister) return false;
+    return !CommandLineSwitch(commandLine, "RegServer");
+}
+
+void LoadProgramState(Context& ctx, const std::string& dataFolder, std::uint64_t seed) {
+    ctx.rng.Seed(seed);
+    ctx.Set = LevelSet{};
+    ctx.Set.StandardSetPath = JoinPath(dataFolder, "Default.qby");
+    ReadControls(ctx);
+    ApplyOptions(ctx, ReadOptions(ctx.storage));
+}
+
+void ChooseFirstState(Context& ctx, const std::string& commandLine, const std::string& dataFolder) {
+    bool play = false;
+    if (!commandLine.empty()) {
+        play = CommandLineSwitch(commandLine, "Play");
+        const bool edit = CommandLineSwitch(commandLine, "Edit");
+        std::string file = CommandLineFile(commandLine);
+        if (!file.empty()) {
+            if (file.size() < 4 || !EqualsIgnoringCase(std::string_view(file).substr(file.size() - 4), ".qby"))
+                file += ".qby";
+            file = ResolveFile(file, false, dataFolder);
+            if (!file.empty() && ReadLevelSet(ctx, file) && StartLevel(ctx, -1, edit ? 1 : 0, 0, false)) return;
+        }
+    }
+    if (play && StartLevel(ctx, -1, 0, 0, false)) return;
+    StartLevel(ctx, 0, 0, 1, false);
+}

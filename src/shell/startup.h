@@ -1,0 +1,25 @@
+#pragma once
+// The program's start: what happens before the window opens, the window's load steps
+// that need no window, and the choice of the first state from the command line.
+
+#include <cstdint>
+#include <string>
+
+struct Context;
+class DesktopIntegration;
+class SettingsStorage;
+
+// Registers (or, with /UnRegServer, removes) the file type. False when the program must end
+// here without a window: /UnRegServer and /RegServer only do that.
+bool PrepareStart(SettingsStorage& storage, DesktopIntegration& desktop, const std::string& commandLine);
+
+// The load steps that concern the program's records: the random generator seeded, an empty
+// level set whose standard set is Default.qby in the data folder, the key and mouse bindings,
+// the view, sound and speed options. (High scores, saved games, captions and the window
+// placement are read by their own owners.)
+void LoadProgramState(Context& ctx, const std::string& dataFolder, std::uint64_t seed);
+
+// The first state: a set named on the command line played or edited, else a new game on
+// the current set with /Play, else the start-up screen. A file is looked for as given and
+// then in the data folder, with ".qby" added when it has no such ending.
+void ChooseFirstState(Context& ctx, const std::string& commandLine, const std::string& dataFolder);

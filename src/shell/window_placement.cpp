@@ -1,0 +1,52 @@
+#include "shell/window_placement.h"
+
+#include <algorithm>
+
+#include "shell/options.h"
+#include "shell/settings.h"
+#include "shell/text_utils.h"
+
+namespace {
+
+double ReadPlacementValue(const SettingsStorage& storage, const char* name, double fallback, double lower,
+                          double upper) {
+    return ParseNumber(ReadSetting(storage, kMainFormSection, name), fallback, lower, upper);
+}
+
+}  // namespace
+
+WindowSize MinimumWindowSize(double twipsPerPixelX, double twipsPerPixelY, int frameWidth, int frameHeight) {
+    return {RoundHalfEven((kMinimumClientWidth + frameWidth) * twipsPerPixelX),
+            RoundHalfEven((kMinimumClientHeight + frameHeight) * twipsPerPixelY)};
+}
+
+WindowPlacement RestorePlacement(const SettingsStorage& storage, WindowSize minimum, WindowSize screen) {
+    // A screen smaller than the smallest window still gets the smallest window, at the top-left.
+    const double minW = static_cast<double>(minimum.Width);
+    const double minH = static_cast<double>(minimum.Height);
+    const double screenW = std::max(static_cast<double>(screen.Width), minW);
+    const double screenH = std::max(static_cast<double>(screen.Height), minH);
+
+    const double width = ReadPlacementValue(storage, "Width", minW + (screenW - minW) / 2, minW, screenW);
+    const double height = ReadPlacementValue(storage, "Height", minH + (screenH - minH) / 2, minH, screenH);
+    const double left = ReadPlacementValue(storage, "Left", (screenW - width) / 2, 0, screenW - width);
+    const double top = ReadPlacementValue(storage, "Top", (screenH - height) / 2, 0, screenH - height);
+
+    WindowPlacement placement;
+    placement.Left = RoundHalfEven(left);
+    placement.Top = RoundHalfEven(top);
+    placement.Width = RoundHalfEven(width);
+    placement.Height = RoundHalfEven(height);
+    placement.Maximised = ParseYesNo(ReadSetting(storage, kMainFormSection, "Max"), false);
+    return placement;
+}
+
+void SaveFormPosition(SettingsStorage& storage, WindowState state, bool visible, const WindowPlacement& normal) {
+    if (state == WindowState::Minimised || !visible) return;
+    WriteSetting(storage, kMainFormSection, "Max", YesNoText(state == WindowState::Maximised));
+    if (state != WindowState::Normal) return;
+    WriteSetting(storage, kMainFormSection, "Left", DecimalText(normal.Left));
+    WriteSetting(storage, kMainFormSection, "Top", DecimalText(normal.Top));
+    WriteSetting(storage, kMainFormSection, "Width", DecimalText(normal.Width));
+    WriteSetting(storage, kMainFormSection, "Height", DecimalText(normal.Height));
+}

@@ -1,0 +1,100 @@
+#include "display/overlays.h"
+
+#include "display_fixture.h"
+
+namespace {
+
+// With the fixed-width text fake a character of size s is (3s / 4) × (3s / 2) pixels.
+class OverlayTest : public DisplayTest {
+protected:
+    void SetUp() override {
+        LayOut(GameMode::Playing, 10, 10, 800, 600);
+        ctx.Set.CurrentLevel = 3;
+    }
+    OverlayMessage Message(GameMode mode) {
+        ctx.Mode = mode;
+        return ModeMessage(ctx);
+    }
+};
+
+TEST_F(OverlayTest, GameOverAloneIs24PixelsHigherThanItsText) {
+    const OverlayBox box = ShowOverlay(ctx, {"Game Over", Rgb(255, 0, 0), 20}, {});
+    EXPECT_EQ(box.Height, 30 + 24);
+    EXPECT_EQ(box.Width, 40 + 9 * 15 + 1);
+    EXPECT_EQ(box.Left, view.ViewLeft + (view.ViewWidth - box.Width) / 2);
+    EXPECT_EQ(box.Top, view.ViewTop + (view.ViewHeight - box.Height) / 2);
+    EXPECT_EQ(ctx.window.GetPixel(box.Left, box.Top), kBlackPixel);
+}
+
+TEST_F(OverlayTest, TwoLinesAre36PixelsHigherThanBothTexts) {
+    ctx.Level.Name = "Easy Start";
+    const OverlayMessage m = Message(GameMode::LevelIntro);
+    const OverlayBox box = ShowOverlay(ctx, m.Title, m.Second);
+    EXPECT_EQ(box.Height, 13 + 21 + 36);               // 9 regular over 14 bold
+    EXPECT_EQ(box.Width, 40 + 10 * 10 + 1);            // the wider line
+}
+
+TEST_F(OverlayTest, LinesOfBlanksOrSizeZeroAreLeftOut) {
+    EXPECT_EQ(ShowOverlay(ctx, {"   ", kWhitePixel, 11}, {"Hello", kWhitePixel, 0}).Width, 0);
+    EXPECT_EQ(ShowOverlay(ctx, {"", kWhitePixel, 11}, {"Hello", kWhitePixel, 12}).Height, 18 + 24);
+}
+
+TEST_F(OverlayTest, LongMessageWrapsWithinTheViewAndStaysCentred) {
+    LayOut(GameMode::Playing, 4, 4, 600, 600);   // a view 144 pixels wide: 104 for the text
+    const std::string text = "You have completed this set of levels";
+    const OverlayBox box = ShowOverlay(ctx, {text, kWhitePixel, 11}, {});
+    const int perLine = 104 / 8;
+    EXPECT_LE(box.Width, view.ViewWidth);
+    EXPECT_GT(box.Height, 16 + 24);                    // more than one line
+    EXPECT_EQ(box.Top, view.ViewTop + (view.ViewHeight - box.Height) / 2);
+    EXPECT_GE(perLine, 12);
+}
+
+TEST_F(OverlayTest, MessagesOfTheModes) {
+    struct Case { GameMode mode; bool testing; bool bonus; const char* name; const char* title; const char* second; };
+    const Case cases[] = {
+        {GameMode::LevelIntro, false, false, "Easy Start", "Level 3", "Easy Start"},
+        {GameMode::LevelIntro, false, false, "", "Level", "3"},
+        {GameMode::LevelFailed, false, false, "", "Level Failed", "Try again..."},
+        {GameMode::LevelComplete, false, false, "", "Congratulations!", "Level Complete"},
+        {GameMode::GameOver, false, false, "", "Game Over", ""},
+        {GameMode::Playing, false, false, "", "", ""},
+        {GameMode::Paused, false, false, "", "", ""},
+        {GameMode::LevelIntro, true, false, "Easy Start", "Testing Level 3", "Easy Start"},
+        {GameMode::LevelIntro, true, false, "", "Testing Level", "3"},
+        {GameMode::GameOver, true, false, "", "Testing Level", "Level Failed"},
+        {GameMode::LevelFailed, true, false, "", "Testing Level", "Level Failed"},
+        {GameMode::LevelComplete, true, false, "", "Testing Level", "Level Complete"},
+        {GameMode::LevelIntro, false, true, "", "Bonus Level", ""},
+        {GameMode::LevelComplete, false, true, "", "End of Bonus Level", ""},
+        {GameMode::Playing, false, true, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        ctx.Game.Testing = c.testing;
+        ctx.Game.InBonusLevel = c.bonus;
+        ctx.Level.Name = c.name;
+        const OverlayMessage m = Message(c.mode);
+        EXPECT_EQ(m.Title.Text, c.title) << static_cast<int>(c.mode) << " " << c.testing << c.bonus;
+        EXPECT_EQ(m.Second.Text, c.second) << static_cast<int>(c.mode) << " " << c.testing << c.bonus;
+    }
+}
+
+TEST_F(OverlayTest, SizesAndWeights) {
+    ctx.Level.Name = "";
+    const OverlayMessage intro = Message(GameMode::LevelIntro);
+    EXPECT_EQ(intro.Title.Size, -9);
+    EXPECT_EQ(intro.Title.Colour, Rgb(255, 154, 51));
+    EXPECT_EQ(intro.Second.Size, 14);
+    EXPECT_EQ(Message(GameMode::GameOver).Title.Size, 20);
+}
+
+TEST_F(OverlayTest, CompletingTheStandardSetNamesTheProgram) {
+    ctx.Set.StandardSetPath = "/games/quillaby/Default.qby";
+    ctx.Set.SetPath = "/games/quillaby/DEFAULT.QBY";
+    EXPECT_EQ(Message(GameMode::SetComplete).Second.Text, "You have completed Quillaby");
+    ctx.Set.SetPath = "/home/me/Mine.qby";
+    EXPECT_EQ(Message(GameMode::SetComplete).Second.Text, "You have completed this set of levels");
+    EXPECT_EQ(Message(GameMode::SetComplete).Title.Text, "Congratulations!");
+}
+
+}  // namespace

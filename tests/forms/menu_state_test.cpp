@@ -1,0 +1,111 @@
+// The window applies the menu table: what is shown, enabled, checked and captioned in
+// each mode, and the buttons and list that go with it.
+
+#include <QMenu>
+
+#include "window_fixture.h"
+
+namespace {
+
+bool Shown(QAction* action) { return action != nullptr && action->isVisible(); }
+
+}  // namespace
+
+TEST_F(WindowTest, EveryMenuEntryCarriesItsName) {
+    for (const char* name :
+         {"mnuNewGame", "mnuPause", "mnuLoadGame", "mnuReload", "mnuSaveGame_0", "mnuSaveGame_1", "mnuGameBar1",
+          "mnuHighScores", "mnuGameBar2", "mnuExit", "mnuRestartLevel", "mnuLevelBar0", "mnuEditLevel",
+          "mnuAddLevelRoot", "mnuAddLevelAbs_0", "mnuAddLevelAbs_1", "mnuAddLevelRel_0", "mnuAddLevelRel_1",
+          "mnuRemoveLevel", "mnuMoveLevelRoot", "mnuMoveLevelAbs_0", "mnuMoveLevelAbs_1", "mnuMoveLevelRel_0",
+          "mnuMoveLevelRel_1", "mnuLevelBar1", "mnuGotoLevel_0", "mnuGotoLevel_1", "mnuLevelBar2", "mnuCopyLevel",
+          "mnuPasteLevel", "mnuLevelBar3", "mnuTestLevel", "mnuLevelBar4", "mnuCreateLevels", "mnuLoadLevels",
+          "mnuDefaultLevels", "mnuSaveLevels_0", "mnuSaveLevels_1", "mnuInfoBarRoot", "mnuInfoBar_0", "mnuInfoBar_1",
+          "mnuInfoBar_2", "mnuViewBar0", "mnuAnimationRoot", "mnuAnimation_0", "mnuAnimation_1", "mnuStretch",
+          "mnuZoomNormal", "mnuZoomIn", "mnuZoomOut", "mnuLevelProperties", "mnuStyleRoot", "mnuStyle_0",
+          "mnuStyle_1", "mnuStyle_2", "mnuResizeLevel", "mnuFlipLevel_0", "mnuFlipLevel_1", "mnuSetSplashLevel",
+          "mnuOptionsBar1", "mnuSound", "mnuControls", "mnuSpeedRoot", "mnuSpeed_0", "mnuSpeed_1", "mnuSpeed_2",
+          "mnuSpeed_3", "mnuSpeed_4", "mnuHelpContents", "mnuWeb", "mnuAbout", "mnuPopUpNew", "mnuPopUpLoad",
+          "mnuPopUpSave", "mnuPopUpRestart", "mnuPopUpPause", "mnuPopUpBar1", "mnuPopUpSound", "mnuPopUpHelp"})
+        EXPECT_NE(window->findChild<QAction*>(name), nullptr) << name;
+    EXPECT_NE(window->findChild<QMenu*>("mnuPopUp"), nullptr);
+    EXPECT_NE(window->findChild<QMenu*>("mnuLevel"), nullptr);
+    for (const char* name : {"cmdPaused", "cmdSplash_0", "cmbLevels", "hscLevel", "vscLevel", "picView"})
+        EXPECT_NE(window->findChild<QWidget*>(name), nullptr) << name;
+}
+
+TEST_F(WindowTest, CaptionsAndShortcuts) {
+    EXPECT_EQ(Action("mnuNewGame")->text(), "&New game");
+    EXPECT_EQ(Action("mnuNewGame")->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(Action("mnuPause")->shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_EQ(Action("mnuLevelProperties")->shortcut(), QKeySequence(Qt::Key_F4));
+    EXPECT_EQ(Action("mnuRestartLevel")->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(Action("mnuSound")->shortcut(), QKeySequence(Qt::Key_F7));
+    EXPECT_EQ(Action("mnuHelpContents")->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(Action("mnuSpeed_4")->text(), "V&ery fast");
+    EXPECT_EQ(Action("mnuStretch")->text(), "&Stretch to fill screen");
+    EXPECT_TRUE(Action("mnuWeb")->text().startsWith("&Visit "));
+}
+
+TEST_F(WindowTest, MenusOnTheStartUpScreen) {
+    EXPECT_TRUE(Shown(Action("mnuLoadGame")));
+    EXPECT_TRUE(Shown(Action("mnuSound")));
+    EXPECT_TRUE(Shown(Action("mnuStretch")));
+    EXPECT_FALSE(Shown(Action("mnuPause")));
+    EXPECT_FALSE(Shown(Action("mnuRestartLevel")));
+    EXPECT_FALSE(Shown(Action("mnuInfoBarRoot")));
+    EXPECT_FALSE(Shown(Action("mnuZoomIn")));
+    EXPECT_FALSE(Shown(Action("mnuHighScores")));   // a set other than the standard one is loaded
+    EXPECT_TRUE(Shown(Action("mnuDefaultLevels")));
+    EXPECT_FALSE(Control("cmbLevels")->isVisible());
+}
+
+TEST_F(WindowTest, MenusWhilePlaying) {
+    StartPlaying();
+    EXPECT_TRUE(Shown(Action("mnuPause")));
+    EXPECT_TRUE(Action("mnuPause")->isEnabled());
+    EXPECT_TRUE(Shown(Action("mnuRestartLevel")));
+    EXPECT_TRUE(Action("mnuRestartLevel")->isEnabled());
+    EXPECT_TRUE(Shown(Action("mnuInfoBarRoot")));
+    EXPECT_TRUE(Shown(Action("mnuSaveGame_1")));
+    EXPECT_EQ(Action("mnuSaveGame_1")->text(), "&Save game...");
+    EXPECT_TRUE(Shown(Action("mnuEditLevel")));
+    EXPECT_FALSE(Shown(Action("mnuGotoLevel_1")));
+    EXPECT_FALSE(Control("cmdSplash_0")->isVisible());
+}
+
+TEST_F(WindowTest, MenusAtALevelsStart) {
+    window->findChild<QPushButton*>("cmdSplash_0")->click();
+    EXPECT_FALSE(Shown(Action("mnuPause")));   // level 1: no game to lose yet
+    EXPECT_TRUE(Shown(Action("mnuRestartLevel")));
+    EXPECT_FALSE(Action("mnuRestartLevel")->isEnabled());
+    Press(Qt::Key_F5);   // the entry is disabled, so F5 is just "any key": the level begins
+    EXPECT_EQ(ctx->Mode, GameMode::Playing);
+}
+
+TEST_F(WindowTest, MenusInTheEditor) {
+    SetGameMode(*ctx, GameMode::Editing, "");
+    for (const char* name : {"mnuSound", "mnuControls", "mnuSpeedRoot", "mnuAnimationRoot", "mnuStretch",
+                             "mnuInfoBarRoot", "mnuLoadGame", "mnuPause"})
+        EXPECT_FALSE(Shown(Action(name))) << name;
+    for (const char* name : {"mnuZoomNormal", "mnuZoomIn", "mnuZoomOut", "mnuLevelProperties", "mnuStyleRoot",
+                             "mnuResizeLevel", "mnuFlipLevel_0", "mnuSetSplashLevel", "mnuAddLevelRoot",
+                             "mnuRemoveLevel", "mnuCopyLevel", "mnuPasteLevel", "mnuTestLevel", "mnuSaveLevels_0"})
+        EXPECT_TRUE(Shown(Action(name))) << name;
+    EXPECT_EQ(Action("mnuNewGame")->text(), "&Finish editing and play game");
+    EXPECT_TRUE(Control("cmbLevels")->isVisible());
+    EXPECT_FALSE(Clock()->isActive());
+
+    SetGameMode(*ctx, GameMode::LevelIntro, "");   // leaving the editor reverses it
+    EXPECT_TRUE(Shown(Action("mnuSound")));
+    EXPECT_FALSE(Shown(Action("mnuZoomIn")));
+    EXPECT_FALSE(Control("cmbLevels")->isVisible());
+    EXPECT_EQ(Action("mnuNewGame")->text(), "&New game");
+}
+
+TEST_F(WindowTest, ThePopUpInTheEditorIsTheLevelMenu) {
+    SetGameMode(*ctx, GameMode::Editing, "");
+    window->ShowPopUpMenu();
+    QMenu* level = window->findChild<QMenu*>("mnuLevel");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return level->isVisible(); }, 1000));
+    level->close();
+}

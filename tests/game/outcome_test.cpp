@@ -1,0 +1,225 @@
+// The end of a level: scoring a win, time running out, the skip offer, the end of a test
+// and of the game.
+
+#include <algorithm>
+
+#include "game/outcome.h"
+#include "rules_fixture.h"
+
+namespace {
+
+// Two apes walled in apart from the bananas, so their shares change only when a test says so.
+const LevelSpec kLevel{{
+    "0000000.",
+    "0a.0a.0.",
+    "0..0..0.",
+    "0000000.",
+    "@.....1.",
+    "......1.",
+}};
+
+class OutcomeTest : public RulesTest {
+protected:
+    // Every ape counted as holding one banana: the next even step wins.
+    void MakeSharesEqual() { ctx.Game.ApeCounts = {0, 2, 0, 0}; }
+    // Runs steps until the level is no longer being played (at most `limit`).
+    int StepsUntilEnd(int limit = 1000) {
+        int steps = 0;
+        while (ctx.Mode == GameMode::Playing && steps < limit) {
+            GameStep(ctx, action::None);
+            ++steps;
+        }
+        return steps;
+    }
+};
+
+struct WinCase {
+    int timeLimit;
+    int timeLeft;
+    int scoreBefore;
+    bool lifeLost;
+    int expected;
+};
+
+class WonLevelScore : public OutcomeTest, public ::testing::WithParamInterface<WinCase> {};
+
+TEST_P(WonLevelScore, AddsLevelTimeAndNoLossPoints) {
+    const WinCase& c = GetParam();
+    UseLevels({LevelSpec(kLevel.rows, c.timeLimit), kLevel});
+    StartPlaying();
+    ctx.Game.Score = c.scoreBefore;
+    if (c.lifeLost) --ctx.Game.Lives;
+    // The step counts a quarter second down before the test of the next even step.
+    ctx.Game.TimeLeft = static_cast<std::int16_t>(c.timeLeft);
+    MakeSharesEqual();
+
+    GameStep(ctx, action::None);   // Tick 60 is even: the shares are tested first
+
+    EXPECT_EQ(ctx.Mode, GameMode::LevelComplete);
+    EXPECT_EQ(ctx.Status.StatusText, "");
+    EXPECT_EQ(ctx.Game.Score, c.expected);
+    EXPECT_EQ(services.sounds.back(), "Win");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WonLevelScore, ::testing::Values(
+    WinCase{300, 600, 1000, false, 1200},   // half the time left: 100 + 50 + 50
+    WinCase{0, -1, 1000, false, 1150},      // no time limit: no time bonus
+    WinCase{300, 600, 1000, true, 1150},    // a life lost: no 50
+    WinCase{10, 1, 0, false, 152},          // 102.5 rounds to the even 102
+    WinCase{10, 1, 1, false, 154}));        // 103.5 rounds to the even 104
+
+TEST_F(OutcomeTest, TimeReachingZeroEndsTheLevelOnTheNextEvenStep) {
+    UseLevels({kLevel});
+    StartPlaying();
+    ctx.Game.TimeLeft = 1;
+    GameStep(ctx, action::None);   // even: 1 → 0
+    EXPECT_EQ(ctx.Game.TimeLeft, 0);
+    GameStep(ctx, action::None);   // odd: no test
+    EXPECT_EQ(ctx.Mode, GameMode::Playing);
+    GameStep(ctx, action::None);   // even: time up
+    EXPECT_EQ(ctx.Mode, GameMode::LevelFailed);
+    EXPECT_EQ(ctx.Status.StatusText, "Time up!");
+    EXPECT_EQ(ctx.Game.Lives, 3);   // time up fails the level whatever the lives
+}
+
+TEST_F(OutcomeTest, EqualSharesOnTheLastEvenStepWinBeforeTheTimeRunsOut) {
+    UseLevels({kLevel, kLevel});
+    StartPlaying();
+    ctx.Game.TimeLeft = 1;
+    Steps(2);
+    ASSERT_EQ(ctx.Game.TimeLeft, 0);
+    MakeSharesEqual();
+    GameStep(ctx, action::None);
+    EXPECT_EQ(ctx.Mode, GameMode::LevelComplete);
+}
+
+TEST_F(OutcomeTest, TheLastFourSecondsClick) {
+    UseLevels({kLevel});
+    StartPlaying();
+    ctx.Game.TimeLeft = 20;
+    StepsUntilEnd();
+    EXPECT_EQ(std::count(services.sounds.begin(), services.sounds.end(), "Click"), 4);
+    EXPECT_EQ(ctx.Mode, GameMode::LevelFailed);
+}
+
+TEST_F(OutcomeTest, AFailedLevelRestartsWithItsEntryValues) {
+    UseLevels({kLevel, kLevel});
+    StartPlaying(2);
+    ctx.Game.Score = 40;
+    ctx.Game.Lives = 0;
+    ctx.Game.TimeLeft = 0;
+    EndLevel(ctx, false);
+    ASSERT_EQ(ctx.Mode, GameMode::LevelFailed);
+
+    EXPECT_TRUE(Proceed(ctx));
+
+    EXPECT_EQ(ctx.Mode, GameMode::LevelIntro);
+    EXPECT_EQ(ctx.Set.CurrentLevel, 2);
+    EXPECT_EQ(ctx.Game.Score, 0);
+    EXPECT_EQ(ctx.Game.Lives, 3);
+}
+
+struct SkipCase {
+    const char* name;
+    int levelTicks;
+    int level;             // of a set of two
+    MessageAnswer answer;
+    bool asked;
+    int levelAfter;
+};
+
+std::string SkipCaseName(const ::testing::TestParamInfo<SkipCase>& param) { return param.param.name; }
+
+class SkipOffer : public OutcomeTest, public ::testing::WithParamInterface<SkipCase> {};
+
+TEST_P(SkipOffer, FollowsLongPlayOnAnyButTheLastLevel) {
+    const SkipCase& c = GetParam();
+    UseLevels({kLevel, kLevel});
+    StartPlaying(c.level);
+    ctx.Game.LevelTicks = c.levelTicks;
+    ctx.Game.TimeLeft = 0;
+    EndLevel(ctx, false);
+    services.answers.push_back(c.answer);
+
+    Proceed(ctx);
+
+    const std::vector<std::string> question{
+        "You have spent a lot of time on this level.\r\nWould you like to skip to the next?"};
+    EXPECT_EQ(services.MessageTexts(), c.asked ? question : std::vector<std::string>{});
+    EXPECT_EQ(ctx.Set.CurrentLevel, c.levelAfter);
+    EXPECT_EQ(ctx.Mode, GameMode::LevelIntro);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SkipOffer, ::testing::Values(
+    SkipCase{"Accepted", 16000, 1, MessageAnswer::Yes, true, 2},
+    SkipCase{"Declined", 16000, 1, MessageAnswer::No, true, 1},
+    SkipCase{"TooSoon", 15999, 1, MessageAnswer::Yes, false, 1},
+    SkipCase{"LastLevel", 16000, 2, MessageAnswer::Yes, false, 2}),
+    SkipCaseName);
+
+TEST_F(OutcomeTest, ADeclinedSkipIsNotOfferedAgainOnThatLevel) {
+    UseLevels({kLevel, kLevel});
+    StartPlaying();
+    ctx.Game.LevelTicks = 20000;
+    ctx.Game.TimeLeft = 0;
+    EndLevel(ctx, false);
+    services.answers.push_back(MessageAnswer::No);
+    Proceed(ctx);
+    ASSERT_TRUE(ctx.Game.SkipDeclined);
+    ASSERT_EQ(ctx.Game.LevelTicks, 20000);   // restarts keep the count
+
+    Proceed(ctx);
+    ctx.Game.TimeLeft = 0;
+    EndLevel(ctx, false);
+    Proceed(ctx);
+
+    EXPECT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(ctx.Set.CurrentLevel, 1);
+}
+
+TEST_F(OutcomeTest, ATestedLevelReturnsToTheEditorWhenItEnds) {
+    UseLevels({kLevel});
+    ASSERT_TRUE(StartLevel(ctx, 1, -1, 0, false));
+    ASSERT_TRUE(StartLevel(ctx, 0, 0, 0, true));
+    ASSERT_TRUE(Proceed(ctx));
+    MakeSharesEqual();
+    GameStep(ctx, action::None);
+    ASSERT_EQ(ctx.Mode, GameMode::LevelComplete);
+
+    EXPECT_TRUE(Proceed(ctx));
+    EXPECT_EQ(ctx.Mode, GameMode::Editing);
+    EXPECT_FALSE(ctx.Game.Testing);
+}
+
+TEST_F(OutcomeTest, WinningTheLastLevelCompletesTheSet) {
+    UseLevels({kLevel});
+    StartPlaying();
+    MakeSharesEqual();
+    GameStep(ctx, action::None);
+    const int score = ctx.Game.Score;
+
+    EXPECT_TRUE(Proceed(ctx));
+
+    EXPECT_EQ(ctx.Mode, GameMode::SetComplete);
+    EXPECT_EQ(ctx.Status.StatusText, "Press F2 to start a new game");
+    EXPECT_EQ(host.highScores, std::vector<long>{score});
+    for (const FlyingSlot& slot : ctx.Game.FlyingSlots) EXPECT_TRUE(slot.Code == -60 || slot.Code == -61);
+    const int tick = ctx.Game.Tick;
+    const int firstY = ctx.Game.FlyingSlots[0].Y;
+    EXPECT_TRUE(GameStep(ctx, action::None));   // the stars fall; the step counter stands still
+    EXPECT_EQ(ctx.Game.Tick, tick);
+    EXPECT_EQ(ctx.Game.FlyingSlots[0].Y, firstY + 14);
+    EXPECT_FALSE(GameStep(ctx, action::Left));
+}
+
+TEST_F(OutcomeTest, AnAbandonedGameIsOverAndOffersItsScore) {
+    UseLevels({kLevel});
+    StartPlaying();
+    ctx.Game.Score = 77;
+    EndGame(ctx, false);
+    EXPECT_EQ(ctx.Mode, GameMode::GameOver);
+    EXPECT_EQ(host.highScores, std::vector<long>{77});
+    EXPECT_FALSE(Proceed(ctx));
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#pragma once
+// A whole game driven through the rules from small maps written in the tests: a set of
+// levels in memory, a host that records what the rules asked of the window, and helpers
+// to start a game and run steps.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/game_step.h"
+#include "game/level_start.h"
+#include "levels/level_record.h"
+#include "test_context.h"
+
+class RecordingHost : public GameHost {
+public:
+    void UpdateInterface() override { ++interfaceUpdates; }
+    void LayoutView(bool) override { ++layouts; }
+    void RedrawView() override { ++redraws; }
+    void DrawInfoBar(int) override { ++infoBarDraws; }
+    void ChangeZoom(double zoom) override { zooms.push_back(zoom); }
+    void UpdateLevelList() override { ++levelListUpdates; }
+    void Minimise() override { ++minimised; }
+    void ShowPopUpMenu() override { ++popUps; }
+    bool MouseOverGame(int& cellX, int& cellY) override {
+        if (!pointerCell) return false;
+        cellX = pointerCell->first;
+        cellY = pointerCell->second;
+        return true;
+    }
+    void ResetEditorTools() override { ++editorResets; }
+    void InsertHighScore(long score) override { highScores.push_back(score); }
+
+    int interfaceUpdates = 0, layouts = 0, redraws = 0, infoBarDraws = 0, levelListUpdates = 0;
+    int minimised = 0, popUps = 0, editorResets = 0;
+    std::vector<double> zooms;
+    std::vector<long> highScores;
+    std::optional<std::pair<int, int>> pointerCell;
+};
+
+// One level of the set: its map rows (all the same length) and its time limit.
+struct LevelSpec {
+    LevelSpec(std::vector<std::string> rowsIn, int timeLimitIn = 300, std::string hintIn = "")
+        : rows(std::move(rowsIn)), timeLimit(timeLimitIn), hint(std::move(hintIn)) {}
+    std::vector<std::string> rows;
+    int timeLimit;
+    std::string hint;
+};
+
+inline LevelText LevelTextFor(const LevelSpec& spec) {
+    LevelRecord record;
+    record.Name = "Test level";
+    record.Hint = spec.hint;
+    record.TimeLimit = static_cast<std::int16_t>(spec.timeLimit);
+    record.Width = static_cast<std::int16_t>(spec.rows.front().size());
+    record.Height = static_cast<std::int16_t>(spec.rows.size());
+    for (const auto& row : spec.rows) record.Map += row;
+    return LevelToText(record);
+}
+
+class RulesTest : public ::testing::Test {
+protected:
+    RulesTest() {
+        ctx.host = &host;
+        ctx.Set.StandardSetPath = "/nonexistent/Default.qby";
+        ctx.Set.SetPath = "/nonexistent/Test.qby";
+        ctx.Set.Loaded = true;
+    }
+
+    void UseLevels(std::initializer_list<LevelSpec> levels) {
+        ctx.Set.Levels.clear();
+        for (const auto& spec : levels) ctx.Set.Levels.push_back(LevelTextFor(spec));
+        ctx.Set.CurrentLevel = 1;
+    }
+
+    // A new game at level 1 (or a given level entered by number), past its introduction.
+    void StartPlaying(int level = -1) {
+        ASSERT_TRUE(StartLevel(ctx, level, 0, 0, false));
+        ASSERT_TRUE(Proceed(ctx));
+        ASSERT_EQ(ctx.Mode, GameMode::Playing);
+    }
+
+    void Steps(int count, int act = action::None) {
+        for (int i = 0; i < count; ++i) GameStep(ctx, act);
+    }
+
+    int ObjectCode(int x, int y) const { return ctx.board.At(ObjectLayer, x, y); }
+    int FloorCode(int x, int y) const { return ctx.board.At(FloorLayer, x, y); }
+
+    TestContext t;
+    Context& ctx = t.ctx;
+    FakeServices& services = t.services;
+    RecordingHost host;
+};
+
+// Small maps used by several tests. "@" the player (1 × 2), "a" an ape (2 × 2), "1".."3" piles.
+inline const LevelSpec kTwoApesLevel{{
+    "......",
+    ".@....",
+    "......",
+    "a`..a`",
+    "``..``",
+    "1....1",
+}};

@@ -1,0 +1,89 @@
+// The controls dialog's logic: its lists, Reset, the key catcher and the checks of OK.
+
+#include <gtest/gtest.h>
+
+#include "shell/controls_dialog.h"
+#include "test_context.h"
+
+namespace {
+
+TEST(ControlsDialogLists, HoldTheBindableKeysInOrderAndTheMouseActions) {
+    const auto keys = KeyListEntries();
+    ASSERT_EQ(keys.size(), 68u);
+    EXPECT_EQ(keys.front().text, "(None)");
+    EXPECT_EQ(keys.front().data, 0);
+    EXPECT_EQ(keys.back().text, "Numpad /");
+    EXPECT_EQ(keys.back().data, 111);
+    for (std::size_t i = 1; i < keys.size(); ++i) EXPECT_LT(keys[i - 1].data, keys[i].data);
+
+    const auto mouse = MouseListEntries();
+    std::vector<long long> actions;
+    for (const auto& e : mouse) actions.push_back(e.data);
+    EXPECT_EQ(actions, (std::vector<long long>{0, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(mouse[3].text, "Boss (quick minimize)");
+    EXPECT_EQ(mouse[6].text, "Move towards pointer");
+
+    EXPECT_EQ(KeyRowLabel(0), "Left:");
+    EXPECT_EQ(KeyRowLabel(6), "Boss key:");
+    EXPECT_EQ(MouseRowLabel(2), "Double-click:");
+}
+
+TEST(ControlsDialogReset, SelectsTheDefaultBindings) {
+    const ControlsChoice reset = DefaultControlsChoice();
+    EXPECT_EQ(reset.Keys, (std::array<int, 7>{37, 39, 38, 40, 90, 88, 0}));
+    EXPECT_EQ(reset.Mouse, (std::array<int, 3>{10, 9, 0}));
+}
+
+TEST(CatchKey, CancelsOnEscapeAndRefusesKeysWithoutAName) {
+    EXPECT_EQ(CatchKey(27), KeyCatch::Cancelled);
+    for (int key : {112, 123, 18, 20, 91, 127}) EXPECT_EQ(CatchKey(key), KeyCatch::Refused) << key;
+    for (int key : {16, 17, 32, 65, 111}) EXPECT_EQ(CatchKey(key), KeyCatch::Accepted) << key;
+}
+
+struct CheckCase {
+    const char* what;
+    std::array<int, 7> keys;
+    std::array<int, 3> mouse;
+    const char* message;
+};
+
+class CheckControlsTest : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(CheckControlsTest, RefusesDuplicateKeysAndUncoveredControls) {
+    EXPECT_EQ(CheckControlsChoice({GetParam().keys, GetParam().mouse}), GetParam().message) << GetParam().what;
+}
+
+constexpr const char* kFine = "";
+
+INSTANTIATE_TEST_SUITE_P(Cases, CheckControlsTest, ::testing::Values(
+    CheckCase{"defaults", {37, 39, 38, 40, 90, 88, 0}, {10, 9, 0}, kFine},
+    CheckCase{"several (None)", {0, 0, 0, 0, 90, 88, 0}, {10, 9, 0}, kFine},
+    CheckCase{"two Spacebars", {37, 39, 38, 40, 32, 32, 0}, {10, 9, 0}, kDuplicateKeyMessage},
+    CheckCase{"boss key on Left", {37, 39, 38, 40, 90, 88, 37}, {10, 9, 0}, kDuplicateKeyMessage},
+    CheckCase{"duplicates are named before coverage", {32, 32, 0, 0, 0, 0, 0}, {0, 0, 0}, kDuplicateKeyMessage},
+    CheckCase{"moves without keys and no mouse move", {0, 0, 0, 0, 90, 88, 0}, {0, 9, 0}, kMissingControlsMessage},
+    CheckCase{"one move without a key", {37, 39, 38, 0, 90, 88, 0}, {5, 6, 0}, kMissingControlsMessage},
+    CheckCase{"drop without key or mouse", {37, 39, 38, 40, 90, 0, 0}, {10, 9, 0}, kMissingControlsMessage},
+    CheckCase{"drop on the double-click", {37, 39, 38, 40, 90, 0, 0}, {10, 9, 6}, kFine},
+    CheckCase{"grab on the right button", {37, 39, 38, 40, 0, 88, 0}, {10, 5, 0}, kFine},
+    CheckCase{"mouse only", {0, 0, 0, 0, 0, 0, 0}, {10, 5, 6}, kFine}));
+
+TEST(ApplyControlsChoice, StoresTheBindingsAndRenewsTheIntroduction) {
+    TestContext t;
+    t.ctx.Mode = GameMode::Idle;
+    ApplyControlsChoice(t.ctx, {{65, 68, 87, 83, 32, 13, 0}, {0, 9, 6}});
+    EXPECT_EQ(t.ctx.controls.KeyBindings, (std::array<int, 7>{65, 68, 87, 83, 32, 13, 0}));
+    EXPECT_EQ(t.storage.Read("Keys", "Up"), "87");
+    EXPECT_EQ(t.storage.Read("Keys", "Boss key"), "0");
+    EXPECT_EQ(t.storage.Read("Mouse", "Double-click"), "6");
+    EXPECT_EQ(t.ctx.Status.StatusText, IntroductionText(t.ctx));
+    EXPECT_NE(t.ctx.Status.StatusText.find("Press A, D, W or S to move."), std::string::npos);
+}
+
+TEST(CurrentControlsChoice, StartsFromTheBindingsInUse) {
+    TestContext t;
+    t.ctx.controls.MouseBindings = {0, 0, 7};
+    EXPECT_EQ(CurrentControlsChoice(t.ctx.controls).Mouse, (std::array<int, 3>{0, 0, 7}));
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+// The file type on the desktop: the version rule, the files written and removed in the
+// user's data folder, and the settings sections removed with them.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "platform/fake_services.h"
+#include "shell/desktop_entry.h"
+#include "shell/file_association.h"
+#include "temp_folder.h"
+
+namespace {
+
+class RecordingDesktop : public DesktopIntegration {
+public:
+    bool Install() override { ++installs; return true; }
+    bool Remove() override { ++removals; return true; }
+    int installs = 0;
+    int removals = 0;
+};
+
+struct VersionCase {
+    const char* stored;   // nullptr: nothing stored
+    bool remove;
+    int installs, removals;
+    std::optional<std::string> storedAfter;
+};
+
+class InstalledVersionTest : public ::testing::TestWithParam<VersionCase> {};
+
+TEST_P(InstalledVersionTest, OnlyALaterVersionKeepsThisOneFromWriting) {
+    const VersionCase& c = GetParam();
+    MemorySettingsStorage storage;
+    if (c.stored) storage.Write("App", "Installed Version", c.stored);
+    RecordingDesktop desktop;
+    UpdateFileAssociation(storage, desktop, c.remove);
+    EXPECT_EQ(desktop.installs, c.installs);
+    EXPECT_EQ(desktop.removals, c.removals);
+    EXPECT_EQ(storage.Read("App", "Installed Version"), c.storedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InstalledVersionTest, ::testing::Values(
+    VersionCase{nullptr, false, 1, 0, "1.0"},
+    VersionCase{"1.0", false, 1, 0, "1.0"},
+    VersionCase{"0.5", false, 1, 0, "1.0"},
+    VersionCase{"0", false, 1, 0, "1.0"},        // pulled up to 1, no later than this one
+    VersionCase{"garbage", false, 1, 0, "1.0"},
+    VersionCase{"2.0", false, 0, 0, "2.0"},
+    VersionCase{"99999", false, 0, 0, "99999"},
+    VersionCase{"2.0", true, 0, 1, std::nullopt},
+    VersionCase{nullptr, true, 0, 1, std::nullopt}));
+
+// Records the order in which sections are removed.
+class RecordingStorage : public MemorySettingsStorage {
+public:
+    bool RemoveSection(const std::string& section) override {
+        removed.push_back(section);
+        return MemorySettingsStorage::RemoveSection(section);
+    }
+    std::vector<std::string> removed;
+};
+
+TEST(UpdateFileAssociation, RemovingTakesTheSectionsAwayInOrderAndKeepsTheStartUpLevel) {
+    RecordingStorage storage;
+    for (const char* section : {"App", "Options", "Keys", "Mouse", "High Scores", "Main Form", "Saved Games",
+                                "Splash Screen"})
+        storage.Write(section, "x", "1");
+    RecordingDesktop desktop;
+    UpdateFileAssociation(storage, desktop, true);
+    EXPECT_EQ(storage.removed, (std::vector<std::string>{"App", "High Scores", "Keys", "Main Form", "Mouse",
+                                                         "Options", "Saved Games"}));
+    EXPECT_EQ(storage.sections.size(), 1u);
+    EXPECT_TRUE(storage.sections.count("Splash Screen"));
+}
+
+TEST(RemoveSettingKeys, IsFalseForASectionThatDoesNotExist) {
+    MemorySettingsStorage storage;
+    storage.Write("Keys", "Left", "37");
+    const auto before = storage.sections;
+    EXPECT_FALSE(RemoveSettingKeys(storage, "Mouse"));
+    EXPECT_EQ(storage.sections, before);
+    EXPECT_TRUE(RemoveSettingKeys(storage, "Keys"));
+    EXPECT_FALSE(storage.Read("Keys", "Left"));
+}
+
+struct QuoteCase {
+    const char* argument;
+    std::optional<std::string> quoted;
+};
+
+class QuoteExecArgumentTest : public ::testing::TestWithParam<QuoteCase> {};
+
+TEST_P(QuoteExecArgumentTest, QuotesByTheDesktopEntryRules) {
+    EXPECT_EQ(QuoteExecArgument(GetParam().argument), GetParam().quoted) << GetParam().argument;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuoteExecArgumentTest, ::testing::Values(
+    QuoteCase{"/usr/bin/quillaby", "\"/usr/bin/quillaby\""},
+    QuoteCase{"/opt/my games/quillaby", "\"/opt/my games/quillaby\""},
+    QuoteCase{"/opt/$HOME/q", "\"/opt/\\\\$HOME/q\""},
+    QuoteCase{"/opt/`x`/q", "\"/opt/\\\\`x\\\\`/q\""},
+    QuoteCase{"/opt/say \"hi\"/q", "\"/opt/say \\\\\"hi\\\\\"/q\""},
+    QuoteCase{"/opt/back\\slash", "\"/opt/back\\\\\\\\slash\""},
+    QuoteCase{"/opt/100%/q", "\"/opt/100%%/q\""},
+    QuoteCase{"/opt/two\nlines", std::nullopt}));
+
+struct DataHomeCase {
+    const char* xdgDataHome;
+    const char* home;
+    const char* expected;
+};
+
+TEST(XdgDataHome, PrefersAnAbsoluteXdgDataHomeThenTheHomeFolder) {
+    for (const DataHomeCase& c : {DataHomeCase{"/data", "/home/me", "/data"},
+                                  DataHomeCase{"relative", "/home/me", "/home/me/.local/share"},
+                                  DataHomeCase{"", "/home/me", "/home/me/.local/share"},
+                                  DataHomeCase{nullptr, "/home/me", "/home/me/.local/share"},
+                                  DataHomeCase{nullptr, nullptr, ""}})
+        EXPECT_EQ(XdgDataHome(c.xdgDataHome, c.home), c.expected);
+}
+
+class XdgFilesTest : public ::testing::Test {
+protected:
+    XdgFilesTest()
+        : icon(source.Write("icon.png", "PNG bytes")),
+          desktop(folder.Path().string(), "/opt/my games/bin/quillaby", icon, [this](const std::vector<std::string>& c) {
+              commands.push_back(c);
+              return toolsPresent;
+          }) {}
+
+    bool Exists(const std::string& path) const { return std::filesystem::exists(path); }
+    std::string Read(const std::string& path) const {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    TempFolder folder;
+    TempFolder source;
+    std::string icon;
+    std::vector<std::vector<std::string>> commands;
+    bool toolsPresent = false;
+    XdgDesktopIntegration desktop;
+};
+
+TEST_F(XdgFilesTest, InstallWritesTheEntryTheTypeAndTheIconAndRefreshesTheCaches) {
+    EXPECT_TRUE(desktop.Install());
+    EXPECT_EQ(desktop.DesktopEntryPath(), folder.File("applications/quillaby.desktop"));
+    EXPECT_EQ(desktop.MimePackagePath(), folder.File("mime/packages/quillaby.xml"));
+    EXPECT_EQ(desktop.IconPath(), folder.File("icons/hicolor/48x48/apps/quillaby.png"));
+
+    const std::string entry = Read(desktop.DesktopEntryPath());
+    for (const char* line : {"[Desktop Entry]\n", "Type=Application\n", "Name=Quillaby\n",
+                             "Exec=\"/opt/my games/bin/quillaby\" -- %f\n", "Icon=quillaby\n",
+                             "MimeType=application/x-quillaby-levels;\n", "Actions=Open;Edit;\n",
+                             "[Desktop Action Edit]\n", "Exec=\"/opt/my games/bin/quillaby\" --edit -- %f\n"})
+        EXPECT_NE(entry.find(line), std::string::npos) << line;
+
+    const std::string mime = Read(desktop.MimePackagePath());
+    for (const char* part : {"<mime-type type=\"application/x-quillaby-levels\">", "<glob pattern=\"*.qby\"/>",
+                             "<comment>Quillaby levels</comment>"})
+        EXPECT_NE(mime.find(part), std::string::npos) << part;
+
+    EXPECT_EQ(Read(desktop.IconPath()), "PNG bytes");
+    EXPECT_EQ(commands, (std::vector<std::vector<std::string>>{
+                            {"update-mime-database", folder.File("mime")},
+                            {"update-desktop-database", folder.File("applications")}}));
+}
+
+TEST_F(XdgFilesTest, AnUpToDateInstallTouchesNothing) {
+    ASSERT_TRUE(desktop.Install());
+    commands.clear();
+    EXPECT_TRUE(desktop.Install());
+    EXPECT_TRUE(commands.empty());
+}
+
+TEST_F(XdgFilesTest, RemoveTakesTheFilesAwayAndASecondRemoveFindsNothing) {
+    ASSERT_TRUE(desktop.Install());
+    commands.clear();
+    EXPECT_TRUE(desktop.Remove());
+    EXPECT_FALSE(Exists(desktop.DesktopEntryPath()));
+    EXPECT_FALSE(Exists(desktop.MimePackagePath()));
+    EXPECT_FALSE(Exists(desktop.IconPath()));
+    EXPECT_EQ(commands.size(), 2u);
+    EXPECT_FALSE(desktop.Remove());
+}
+
+TEST(XdgDesktopIntegration, WithoutADataFolderDoesNothing) {
+    int runs = 0;
+    XdgDesktopIntegration desktop("", "/usr/bin/quillaby", "", [&](const std::vector<std::string>&) {
+        ++runs;
+        return true;
+    });
+    EXPECT_FALSE(desktop.Install());
+    EXPECT_FALSE(desktop.Remove());
+    EXPECT_EQ(runs, 0);
+}
+
+TEST(RunCommand, IsFalseForAProgramThatIsNotThereAndTrueForOneThatSucceeds) {
+    EXPECT_FALSE(RunCommand({"quillaby-no-such-tool-here"}));
+    EXPECT_TRUE(RunCommand({"true"}));
+    EXPECT_FALSE(RunCommand({"false"}));
+    EXPECT_FALSE(RunCommand({}));
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// The command-line tool's arguments and actions, and replays that repeat exactly.
+
+#include <gtest/gtest.h>
+
+#include "game/level_start.h"
+#include "platform/fake_services.h"
+#include "shell/context.h"
+#include "shell/replay.h"
+
+namespace {
+
+using Kind = ReplayAction::Kind;
+
+ReplayAction Act(int action) { return {Kind::Act, action, "", 0, 0}; }
+ReplayAction Cell(Kind kind, int x, int y) { return {kind, 0, "", x, y}; }
+
+TEST(ReplayActions, ParseEveryKindOfAction) {
+    std::string error;
+    const auto actions = ParseReplayActions(". LRUDGP \"walnut\" @3,14 !0,2 >", &error);
+    ASSERT_TRUE(actions) << error;
+    const std::vector<ReplayAction> expected{
+        {Kind::Tick, 0, "", 0, 0}, Act(1), Act(2), Act(3), Act(4), Act(5), Act(6),
+        {Kind::Type, 0, "walnut", 0, 0}, Cell(Kind::Pointer, 3, 14), Cell(Kind::Click, 0, 2),
+        {Kind::Proceed, 0, "", 0, 0}};
+    EXPECT_EQ(*actions, expected);
+}
+
+TEST(ReplayActions, RejectWhatTheyCannotRead) {
+    for (const char* bad : {"X", "\"open", "\"\"", "@3", "@3,", "!,4", "@-1,2", "@12345,1"}) {
+        std::string error;
+        EXPECT_FALSE(ParseReplayActions(bad, &error)) << bad;
+        EXPECT_FALSE(error.empty()) << bad;
+    }
+    EXPECT_TRUE(ParseReplayActions("", nullptr)->empty());
+}
+
+struct ArgumentCase {
+    std::vector<std::string> args;
+    bool valid;
+};
+
+class CliArguments : public ::testing::TestWithParam<ArgumentCase> {};
+
+TEST_P(CliArguments, AreAcceptedOnlyWhenComplete) {
+    std::string error;
+    const auto options = ParseCliArguments(GetParam().args, &error);
+    EXPECT_EQ(options.has_value(), GetParam().valid) << error;
+    EXPECT_EQ(error.empty(), GetParam().valid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliArguments, ::testing::Values(
+    ArgumentCase{{"check", "a.qby"}, true},
+    ArgumentCase{{"play", "a.qby", "2", "--seed", "9", "--actions", "..R"}, true},
+    ArgumentCase{{"play", "a.qby", "2", "--actions", "", "--json", "--seed", "0"}, true},
+    ArgumentCase{{}, false},
+    ArgumentCase{{"check"}, false},
+    ArgumentCase{{"check", "a.qby", "b.qby"}, false},
+    ArgumentCase{{"run", "a.qby"}, false},
+    ArgumentCase{{"play", "a.qby", "0", "--seed", "1", "--actions", "."}, false},
+    ArgumentCase{{"play", "a.qby", "x", "--seed", "1", "--actions", "."}, false},
+    ArgumentCase{{"play", "a.qby", "1", "--actions", "."}, false},
+    ArgumentCase{{"play", "a.qby", "1", "--seed", "-4", "--actions", "."}, false},
+    ArgumentCase{{"play", "a.qby", "1", "--seed", "1"}, false},
+    ArgumentCase{{"play", "a.qby", "1", "--seed", "1", "--actions", "Q"}, false},
+    ArgumentCase{{"play", "a.qby", "1", "--seed", "1", "--actions", ".", "--fast"}, false},
+    ArgumentCase{{"play", "a.qby", "1", "--seed"}, false}));
+
+TEST(CliArguments, CarryTheirValues) {
+    const auto options = ParseCliArguments({"play", "s.qby", "3", "--seed", "18446744073709551615", "--actions",
+                                            "\"KIT\"", "--json"}, nullptr);
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->command, CliOptions::Command::Play);
+    EXPECT_EQ(options->setPath, "s.qby");
+    EXPECT_EQ(options->level, 3);
+    EXPECT_EQ(options->seed, 18446744073709551615ull);
+    EXPECT_EQ(options->actions, "\"KIT\"");
+    EXPECT_TRUE(options->json);
+}
+
+// A level where the apes wander at random, a bee flies and a hunter shoots.
+std::string Replay(unsigned long long seed, const std::string& actionText, bool json) {
+    RecordingServices services;
+    MemorySettingsStorage storage;
+    Context ctx(services, storage);
+    ReplayHost host(ctx);
+    ctx.host = &host;
+    LevelRecord level;
+    level.Width = 10;
+    level.Height = 8;
+    level.Map = "h........."
+                ".@...a...."
+                "....1....."
+                "..2......."
+                "......a..p"
+                "...o......"
+                "3........."
+                "......1...";
+    ctx.Set.Levels = {LevelToText(level)};
+    ctx.Set.Loaded = true;
+    ctx.Set.CurrentLevel = 1;
+    EXPECT_TRUE(StartReplay(ctx, 1, seed));
+    const auto actions = ParseReplayActions(actionText, nullptr);
+    for (const auto& replayAction : *actions) ApplyReplayAction(ctx, host, replayAction);
+    return ReplayReport(ctx, services, json);
+}
+
+TEST(Replay, TheSameSeedAndActionsGiveTheSameGame) {
+    const std::string actions = "....RRDD G..P @8,7 ....\"marblehawk\"............................LLUU.";
+    for (bool json : {false, true}) EXPECT_EQ(Replay(42, actions, json), Replay(42, actions, json));
+    EXPECT_NE(Replay(42, actions, false), Replay(43, actions, false));
+}
+
+TEST(Replay, ReportsTheGameAsJson) {
+    const std::string report = Replay(1, ".", true);
+    EXPECT_EQ(report.rfind("{\"GameMode\":\"Playing\",\"Score\":0,\"Lives\":3,\"TimeLeft\":1199,", 0), 0u) << report;
+    EXPECT_NE(report.find("\"Status\":\"Use arrow keys to move\""), std::string::npos);
+    EXPECT_EQ(report.back(), '\n');
+}
+
+}  // namespace
