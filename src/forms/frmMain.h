@@ -61,8 +61,16 @@ protected:
 private:
     // Everything that runs rules code goes through here, so that the game clock never
     // starts a step while another is under way (a message box runs its own event loop).
-    class CoreCall;
-    friend class CoreCall;
+    class CoreCall {
+    public:
+        explicit CoreCall(frmMain& window) : window_(window) { ++window_.coreDepth_; }
+        ~CoreCall() { --window_.coreDepth_; }
+        CoreCall(const CoreCall&) = delete;
+        CoreCall& operator=(const CoreCall&) = delete;
+
+    private:
+        frmMain& window_;
+    };
 
     void ViewKeyDown(QKeyEvent* event) override;
     void ViewKeyUp(QKeyEvent* event) override;

@@ -110,3 +110,18 @@ TEST_F(ViewScrollTest, LakeFramesAlternateEveryTwoSteps) {
 }
 
 }  // namespace
+
+namespace {
+
+// The final screen's buffer holds the view itself: its picture does not move with a scroll
+// position left over from the last level.
+TEST_F(ViewScrollTest, FinalScreenShowsItsBufferFromTheOrigin) {
+    LayOut(GameMode::SetComplete, 40, 40, 800, 600);
+    ASSERT_GT(view.ScrollMaxX, 0);
+    ScrollView(ctx, view.ScrollMaxX, 0, true);
+    for (auto& slot : ctx.Game.FlyingSlots) slot.Code = 0;
+    RedrawView(ctx);
+    EXPECT_EQ(ctx.window.GetPixel(view.ViewLeft + 3, view.ViewTop + 3), ctx.groundBuffers[0].GetPixel(3, 3));
+}
+
+}  // namespace

@@ -224,3 +224,34 @@ TEST_F(WindowTest, TheViewShowsTheSurfaceDrawn) {
             if ((shown.pixel(x, y) & 0xFFFFFFu) != (ctx->window.GetPixel(x, y) & 0xFFFFFFu)) ++differences;
     EXPECT_EQ(differences, 0);
 }
+
+TEST_F(WindowTest, TheStoredPlacementIsRestored) {
+    // 15 twips to the pixel at 96 dots per inch.
+    storage->Write("Main Form", "Left", "1500");
+    storage->Write("Main Form", "Top", "750");
+    storage->Write("Main Form", "Width", "9000");
+    storage->Write("Main Form", "Height", "7500");
+    storage->Write("Main Form", "Max", "False");
+    const double twips = 1440 / window->screen()->logicalDotsPerInchX();
+    EXPECT_FALSE(window->RestoreFormPosition());
+    QTest::qWait(10);
+    const QRect frame = window->frameGeometry();
+    EXPECT_EQ(frame.left(), static_cast<int>(1500 / twips));
+    EXPECT_EQ(frame.top(), static_cast<int>(750 / twips));
+    EXPECT_EQ(frame.width(), static_cast<int>(9000 / twips));
+    EXPECT_EQ(frame.height(), static_cast<int>(7500 / twips));
+}
+
+TEST_F(WindowTest, TheClientAreaNeverShrinksBelowItsMinimum) {
+    window->resize(200, 150);
+    QTest::qWait(10);
+    EXPECT_GE(window->view()->width(), 540);
+    EXPECT_GE(window->view()->height(), 420);
+}
+
+TEST_F(WindowTest, ADoubleClickTakesItsBoundAction) {
+    ctx->controls.MouseBindings = {0, 0, 10};
+    StartPlaying();
+    QTest::mouseDClick(window->view(), Qt::LeftButton, Qt::NoModifier, CellCentre(1, 5));
+    EXPECT_EQ(ctx->Game.PlayerY, 2);
+}

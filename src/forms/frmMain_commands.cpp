@@ -1,0 +1,120 @@
+// The main window's menu and button commands: each hands over to the core and then
+// brings the check marks in line with what the core decided.
+
+#include "forms/frmMain.h"
+
+#include <QPushButton>
+
+#include "display/view_menu.h"
+#include "forms/frmAbout.h"
+#include "forms/frmControls.h"
+#include "game/game_step.h"
+#include "game/input.h"
+#include "shell/confirm_exit.h"
+#include "shell/context.h"
+#include "shell/file_utils.h"
+#include "shell/help.h"
+#include "shell/program_info.h"
+#include "shell/sound_speed_menu.h"
+
+namespace {
+
+constexpr const char* kNotAvailableText = "This command is not available yet.";
+
+}  // namespace
+
+void frmMain::OnTimer() {
+    if (coreDepth_ > 0) return;   // a step is waiting for a message box: it is not interrupted
+    CoreCall call(*this);
+    ClockTick(ctx_, isActiveWindow());
+}
+
+void frmMain::OnNewGame() {
+    CoreCall call(*this);
+    if (ConfirmLeave(ctx_)) NewGame(ctx_);
+}
+
+void frmMain::OnRestartLevel() {
+    CoreCall call(*this);
+    RestartLevel(ctx_);
+}
+
+void frmMain::OnPause() {
+    {
+        CoreCall call(*this);
+        TogglePause(ctx_);
+    }
+    ApplyOptionChecks();   // a refused request leaves the check mark as the mode says
+}
+
+void frmMain::OnPausedButton() {
+    CoreCall call(*this);
+    ResumePlay(ctx_);
+    picView_->setFocus();
+}
+
+void frmMain::OnSound() {
+    ToggleSound(ctx_);
+    ApplyOptionChecks();
+}
+
+void frmMain::OnSpeed(int index) {
+    if (ChooseSpeed(ctx_, index)) UpdateSpeed();
+    ApplyOptionChecks();
+}
+
+void frmMain::OnStretch() {
+    {
+        CoreCall call(*this);
+        ToggleStretch(ctx_);
+    }
+    ApplyOptionChecks();
+}
+
+void frmMain::OnAnimation(int index) {
+    {
+        CoreCall call(*this);
+        ChooseAnimation(ctx_, index);
+    }
+    ApplyOptionChecks();
+}
+
+void frmMain::OnInfoBar(int index) {
+    {
+        CoreCall call(*this);
+        ChooseInfoBarPosition(ctx_, index);
+    }
+    ApplyOptionChecks();
+}
+
+void frmMain::OnZoom(int zoom) {
+    {
+        CoreCall call(*this);
+        ZoomMenu(ctx_, zoom);
+    }
+    ApplyOptionChecks();
+}
+
+void frmMain::OnHelpContents() { OpenWithShell(ctx_.services, JoinPath(dataFolder_, kHelpFileName)); }
+
+void frmMain::OnWeb() { OpenWithShell(ctx_.services, WebAddress(ctx_.storage)); }
+
+void frmMain::OnAbout() {
+    frmAbout about(ctx_.services, WebAddress(ctx_.storage), windowIcon(), this);
+    about.exec();
+}
+
+// The dialog stores the bindings and renews the hints that name them.
+void frmMain::OnControls() {
+    frmControls controls(ctx_, this);
+    controls.exec();
+}
+
+void frmMain::OnExit() { close(); }
+
+void frmMain::OnScroll(bool horizontal, int value) {
+    CoreCall call(*this);
+    ScrollBarChanged(ctx_, horizontal, value);
+}
+
+void frmMain::NotAvailableYet() { Inform(ctx_.services, kNotAvailableText, MessageIcon::Information); }
