@@ -1,0 +1,62 @@
+// A whole level played through the real window: a key grabs the banana, mouse clicks
+// walk it to the penned ape, the ape takes it, the level is won and a key moves on.
+
+#include "game/level_start.h"
+#include "window_fixture.h"
+
+namespace {
+
+// The ape is penned below a gate, so it stays near where the player brings the banana.
+const char* kFeedingSet =
+    "@@ Quillaby Levels 1.0 @@\r\n\r\n"
+    "[\r\nname:\tFeed\r\ntime:\t120\r\nwidth:\t7\r\nheight:\t7\r\nback:\t0\r\nlakes:\t0\r\nwalls:\t0\r\n"
+    "data:\t0000000\r\n"
+    "\t0@.1..0\r\n"
+    "\t0`....0\r\n"
+    "\t0000-00\r\n"
+    "\t0..a`.0\r\n"
+    "\t0..``.0\r\n"
+    "\t0000000\r\n]\r\n"
+    "[\r\nname:\tNext\r\ndata:\t@a`1```.........\r\n]\r\n";
+
+class PlayThroughTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ReadLevelSet(*ctx, folder.Write("feed.qby", kFeedingSet));
+        ctx->rng.Seed(7);
+    }
+};
+
+TEST_F(PlayThroughTest, ALevelIsWonWithKeyboardAndMouseAndTheNextOneFollows) {
+    StartPlaying();
+    ASSERT_EQ(ctx->Set.CurrentLevel, 1);
+    Press(Qt::Key_Right);                                      // beside the banana
+    Press(Qt::Key_Z);                                          // grab it
+    ASSERT_EQ(ctx->Game.ApeCounts[0], 1);
+
+    // Walk with the mouse: to the gate's column, then down through the gate towards the ape.
+    for (int i = 0; i < 4 && ctx->Game.PlayerX < 4; ++i)
+        QTest::mouseClick(window->view(), Qt::LeftButton, Qt::NoModifier, CellCentre(4, 1));
+    EXPECT_EQ(ctx->Game.PlayerX, 4);
+    // The ape reaches for the banana on its own turn while the clock runs. It cannot reach
+    // the player's lower half, so when it stands right under the gate the player steps
+    // back and comes again, as a person would.
+    bool won = false;
+    for (int attempt = 0; attempt < 10 && !won; ++attempt) {
+        for (int i = 0; i < 3 && ctx->Mode == GameMode::Playing; ++i)
+            QTest::mouseClick(window->view(), Qt::LeftButton, Qt::NoModifier, CellCentre(4, 5));
+        won = QTest::qWaitFor([&] { return ctx->Mode == GameMode::LevelComplete; }, 1500);
+        if (!won) Press(Qt::Key_Up);
+    }
+    ASSERT_TRUE(won);
+    EXPECT_EQ(ctx->Game.ApeCounts[1], 1);
+    EXPECT_GE(ctx->Game.Score, 100 + 2 + 3);                   // the win, the feeding, the gate
+    EXPECT_NE(std::find(services.sounds.begin(), services.sounds.end(), "Win"), services.sounds.end());
+
+    Press(Qt::Key_Space);                                      // on to the next level
+    EXPECT_EQ(ctx->Mode, GameMode::LevelIntro);
+    EXPECT_EQ(ctx->Set.CurrentLevel, 2);
+}
+
+}  // namespace
