@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,9 +42,8 @@ std::uint64_t ClockSeed() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(kProgramTitle);
-
+    // Help, version and the file-type switches answer without a display (over ssh, in a
+    // package script), so the window's application object is made only when needed.
     ScreenshotRequest screenshots;
     std::vector<std::string> args = TakeScreenshotOptions(Arguments(argc, argv), screenshots);
     const ArgumentsResult parsed = ParseArguments(args);
@@ -56,6 +56,12 @@ int main(int argc, char** argv) {
         std::printf("%s %s\n", kProgramTitle, QUILLABY_VERSION);
         return 0;
     }
+    const bool windowless = CommandLineSwitch(parsed.commandLine, "RegServer") ||
+                            CommandLineSwitch(parsed.commandLine, "UnRegServer");
+    std::unique_ptr<QCoreApplication> app;
+    if (windowless) app = std::make_unique<QCoreApplication>(argc, argv);
+    else app = std::make_unique<QApplication>(argc, argv);
+    QCoreApplication::setApplicationName(kProgramTitle);
 
     const std::string programFolder = FromQString(QCoreApplication::applicationDirPath());
     const std::string dataFolder = FindDataFolder(std::getenv("QUILLABY_DATA"), programFolder, QUILLABY_SOURCE_DATA);
