@@ -15,8 +15,10 @@ PathParts SplitPath(std::string_view path) {
     std::size_t at = path.find_last_of("/\\");
     if (at == std::string_view::npos) return {std::string(path), ""};
     PathParts parts{std::string(path.substr(at + 1)), std::string(path.substr(0, at))};
-    if (parts.folder.empty() && path[at] == '/') parts.folder = "/";            // a file in the root
-    else if (!parts.folder.empty() && parts.folder.back() == ':') parts.folder += path[at];  // a bare drive
+    // A file in the root keeps "/" as its folder; a bare drive such as C: keeps its separator.
+    const bool root = at == 0 && path[at] == '/';
+    const bool bareDrive = at > 0 && path[at - 1] == ':';
+    if (root || bareDrive) parts.folder = std::string(path.substr(0, at + 1));
     return parts;
 }
 
