@@ -8,20 +8,11 @@
 
 namespace {
 
-const LevelSpec kLevel{{
-    "0000000.",
-    "0a.0a.0.",
-    "0..0..0.",
-    "0000000.",
-    "@.....1.",
-    "......1.",
-}};
-
 class BonusLevelTest : public RulesTest {
 protected:
     // Wins level 1 of two with a bonus star taken and starts the bonus level.
     void EnterBonusLevel() {
-        UseLevels({kLevel, kLevel});
+        UseLevels({kWalledApesLevel, kWalledApesLevel});
         StartPlaying();
         ctx.Game.BonusAwarded = true;
         ctx.Game.ApeCounts = {0, 2, 0, 0};
@@ -167,7 +158,7 @@ TEST_F(BonusLevelTest, EndsByTimeWithEverythingBurstJustBefore) {
 }
 
 TEST_F(BonusLevelTest, WinningTheLastLevelWithABonusPlaysItBeforeTheEnd) {
-    UseLevels({kLevel});
+    UseLevels({kWalledApesLevel});
     StartPlaying();
     ctx.Game.BonusAwarded = true;
     ctx.Game.ApeCounts = {0, 0, 2, 0};

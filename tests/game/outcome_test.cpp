@@ -8,16 +8,6 @@
 
 namespace {
 
-// Two apes walled in apart from the bananas, so their shares change only when a test says so.
-const LevelSpec kLevel{{
-    "0000000.",
-    "0a.0a.0.",
-    "0..0..0.",
-    "0000000.",
-    "@.....1.",
-    "......1.",
-}};
-
 class OutcomeTest : public RulesTest {
 protected:
     // Every ape counted as holding one banana: the next even step wins.
@@ -45,7 +35,7 @@ class WonLevelScore : public OutcomeTest, public ::testing::WithParamInterface<W
 
 TEST_P(WonLevelScore, AddsLevelTimeAndNoLossPoints) {
     const WinCase& c = GetParam();
-    UseLevels({LevelSpec(kLevel.rows, c.timeLimit), kLevel});
+    UseLevels({LevelSpec(kWalledApesLevel.rows, c.timeLimit), kWalledApesLevel});
     StartPlaying();
     ctx.Game.Score = c.scoreBefore;
     if (c.lifeLost) --ctx.Game.Lives;
@@ -69,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WonLevelScore, ::testing::Values(
     WinCase{10, 1, 1, false, 154}));        // 103.5 rounds to the even 104
 
 TEST_F(OutcomeTest, TimeReachingZeroEndsTheLevelOnTheNextEvenStep) {
-    UseLevels({kLevel});
+    UseLevels({kWalledApesLevel});
     StartPlaying();
     ctx.Game.TimeLeft = 1;
     GameStep(ctx, action::None);   // even: 1 → 0
@@ -83,7 +73,7 @@ TEST_F(OutcomeTest, TimeReachingZeroEndsTheLevelOnTheNextEvenStep) {
 }
 
 TEST_F(OutcomeTest, EqualSharesOnTheLastEvenStepWinBeforeTheTimeRunsOut) {
-    UseLevels({kLevel, kLevel});
+    UseLevels({kWalledApesLevel, kWalledApesLevel});
     StartPlaying();
     ctx.Game.TimeLeft = 1;
     Steps(2);
@@ -94,7 +84,7 @@ TEST_F(OutcomeTest, EqualSharesOnTheLastEvenStepWinBeforeTheTimeRunsOut) {
 }
 
 TEST_F(OutcomeTest, TheLastFourSecondsClick) {
-    UseLevels({kLevel});
+    UseLevels({kWalledApesLevel});
     StartPlaying();
     ctx.Game.TimeLeft = 20;
     StepsUntilEnd();
@@ -103,7 +93,7 @@ TEST_F(OutcomeTest, TheLastFourSecondsClick) {
 }
 
 TEST_F(OutcomeTest, AFailedLevelRestartsWithItsEntryValues) {
-    UseLevels({kLevel, kLevel});
+    UseLevels({kWalledApesLevel, kWalledApesLevel});
     StartPlaying(2);
     ctx.Game.Score = 40;
     ctx.Game.Lives = 0;
@@ -134,7 +124,7 @@ class SkipOffer : public OutcomeTest, public ::testing::WithParamInterface<SkipC
 
 TEST_P(SkipOffer, FollowsLongPlayOnAnyButTheLastLevel) {
     const SkipCase& c = GetParam();
-    UseLevels({kLevel, kLevel});
+    UseLevels({kWalledApesLevel, kWalledApesLevel});
     StartPlaying(c.level);
     ctx.Game.LevelTicks = c.levelTicks;
     ctx.Game.TimeLeft = 0;
@@ -158,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SkipOffer, ::testing::Values(
     SkipCaseName);
 
 TEST_F(OutcomeTest, ADeclinedSkipIsNotOfferedAgainOnThatLevel) {
-    UseLevels({kLevel, kLevel});
+    UseLevels({kWalledApesLevel, kWalledApesLevel});
     StartPlaying();
     ctx.Game.LevelTicks = 20000;
     ctx.Game.TimeLeft = 0;
@@ -178,7 +168,7 @@ TEST_F(OutcomeTest, ADeclinedSkipIsNotOfferedAgainOnThatLevel) {
 }
 
 TEST_F(OutcomeTest, ATestedLevelReturnsToTheEditorWhenItEnds) {
-    UseLevels({kLevel});
+    UseLevels({kWalledApesLevel});
     ASSERT_TRUE(StartLevel(ctx, 1, -1, 0, false));
     ASSERT_TRUE(StartLevel(ctx, 0, 0, 0, true));
     ASSERT_TRUE(Proceed(ctx));
@@ -192,7 +182,7 @@ TEST_F(OutcomeTest, ATestedLevelReturnsToTheEditorWhenItEnds) {
 }
 
 TEST_F(OutcomeTest, WinningTheLastLevelCompletesTheSet) {
-    UseLevels({kLevel});
+    UseLevels({kWalledApesLevel});
     StartPlaying();
     MakeSharesEqual();
     GameStep(ctx, action::None);
@@ -213,7 +203,7 @@ TEST_F(OutcomeTest, WinningTheLastLevelCompletesTheSet) {
 }
 
 TEST_F(OutcomeTest, AnAbandonedGameIsOverAndOffersItsScore) {
-    UseLevels({kLevel});
+    UseLevels({kWalledApesLevel});
     StartPlaying();
     ctx.Game.Score = 77;
     EndGame(ctx, false);

@@ -96,6 +96,16 @@ protected:
     RecordingHost host;
 };
 
+// Two apes walled in apart from the bananas, so their shares change only when a test says so.
+inline const LevelSpec kWalledApesLevel{{
+    "0000000.",
+    "0a.0a.0.",
+    "0..0..0.",
+    "0000000.",
+    "@.....1.",
+    "......1.",
+}};
+
 // Small maps used by several tests. "@" the player (1 × 2), "a" an ape (2 × 2), "1".."3" piles.
 inline const LevelSpec kTwoApesLevel{{
     "......",

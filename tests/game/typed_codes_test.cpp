@@ -7,15 +7,6 @@
 
 namespace {
 
-const LevelSpec kLevel{{
-    "0000000.",
-    "0a.0a.0.",
-    "0..0..0.",
-    "0000000.",
-    "@.....1.",
-    "......1.",
-}};
-
 class TypedCodesTest : public RulesTest {
 protected:
     void Type(const std::string& text) {
@@ -34,7 +25,7 @@ class ModeWords : public TypedCodesTest, public ::testing::WithParamInterface<Mo
 
 TEST_P(ModeWords, SwitchTheirModeBits) {
     const ModeWordCase& c = GetParam();
-    UseLevels({kLevel});
+    UseLevels({kWalledApesLevel});
     StartPlaying();
     ctx.Status.StatusText.clear();
 
@@ -59,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ModeWords, ::testing::Values(
     [](const ::testing::TestParamInfo<ModeWordCase>& param) { return std::string(param.param.word); });
 
 TEST_F(TypedCodesTest, TulipsLaysTheViewOutAgain) {
-    UseLevels({kLevel});
+    UseLevels({kWalledApesLevel});
     StartPlaying();
     const int layouts = host.layouts;
     Type("TULIPS");
@@ -67,7 +58,7 @@ TEST_F(TypedCodesTest, TulipsLaysTheViewOutAgain) {
 }
 
 TEST_F(TypedCodesTest, SilverMothGivesTimeKeysALifeAndABonusLevel) {
-    UseLevels({kLevel});
+    UseLevels({kWalledApesLevel});
     StartPlaying();
     Type("silvermoth");
     EXPECT_EQ(ctx.Game.TimeLeft, -1);
@@ -77,7 +68,7 @@ TEST_F(TypedCodesTest, SilverMothGivesTimeKeysALifeAndABonusLevel) {
 }
 
 TEST_F(TypedCodesTest, SilverMothInABonusLevelOnlyStopsTheClock) {
-    UseLevels({kLevel, kLevel});
+    UseLevels({kWalledApesLevel, kWalledApesLevel});
     StartPlaying();
     ctx.Game.InBonusLevel = true;
     ASSERT_TRUE(RestartLevel(ctx));
@@ -89,7 +80,7 @@ TEST_F(TypedCodesTest, SilverMothInABonusLevelOnlyStopsTheClock) {
 }
 
 TEST_F(TypedCodesTest, KitBurstsFallingObjectsOnlyWhereThingsFall) {
-    UseLevels({kLevel});
+    UseLevels({kWalledApesLevel});
     StartPlaying();
     Type("KIT");
     EXPECT_EQ(ctx.Game.FlyingSlots[0].Code, 0);
@@ -102,7 +93,7 @@ TEST_F(TypedCodesTest, KitBurstsFallingObjectsOnlyWhereThingsFall) {
 }
 
 TEST_F(TypedCodesTest, KeysBoundForPlayingAreNotTyping) {
-    UseLevels({kLevel});
+    UseLevels({kWalledApesLevel});
     StartPlaying();
     KeyPress(ctx, 'Z');   // Z grabs
     KeyPress(ctx, 'z');
@@ -113,7 +104,7 @@ TEST_F(TypedCodesTest, KeysBoundForPlayingAreNotTyping) {
 }
 
 TEST_F(TypedCodesTest, NothingIsTypedWhileEditingOrOnTheStartUpScreen) {
-    UseLevels({kLevel});
+    UseLevels({kWalledApesLevel});
     ASSERT_TRUE(StartLevel(ctx, 0, 0, 1, false));
     Type("MARBLEHAWK");
     ASSERT_TRUE(StartLevel(ctx, 1, -1, 0, false));
@@ -133,7 +124,7 @@ class GoToLevel : public TypedCodesTest, public ::testing::WithParamInterface<Go
 
 TEST_P(GoToLevel, AsksForANumberUntilItIsValid) {
     const GoToCase& c = GetParam();
-    UseLevels({kLevel, kLevel, kLevel});
+    UseLevels({kWalledApesLevel, kWalledApesLevel, kWalledApesLevel});
     StartPlaying(2);
     ctx.Game.Score = 55;
     for (const auto& reply : c.replies) services.promptReplies.push_back(reply);
@@ -157,10 +148,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, GoToLevel, ::testing::Values(
     [](const ::testing::TestParamInfo<GoToCase>& param) { return std::string(param.param.name); });
 
 TEST_F(TypedCodesTest, MinkDoesNothingWhileTestingInABonusLevelOrInASetOfOne) {
-    UseLevels({kLevel});
+    UseLevels({kWalledApesLevel});
     StartPlaying();
     Type("MINK");
-    UseLevels({kLevel, kLevel});
+    UseLevels({kWalledApesLevel, kWalledApesLevel});
     ASSERT_TRUE(StartLevel(ctx, 1, -1, 0, false));
     ASSERT_TRUE(StartLevel(ctx, 0, 0, 0, true));
     Type("MINK");
@@ -170,7 +161,7 @@ TEST_F(TypedCodesTest, MinkDoesNothingWhileTestingInABonusLevelOrInASetOfOne) {
 }
 
 TEST_F(TypedCodesTest, WalnutThenAClickChoosesTheControlledCreature) {
-    UseLevels({kLevel});
+    UseLevels({kWalledApesLevel});
     StartPlaying();
     Type("WALNUT");
 
