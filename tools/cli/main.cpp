@@ -68,6 +68,10 @@ int main(int argc, char** argv) {
     const auto options = ParseCliArguments(args, &error);
     if (!options) {
         std::cerr << "quillaby-cli: " << error << "\n" << CliUsage();
+#ifdef QUILLABY_CLI_RENDER
+        std::cerr << "       quillaby-cli render SET.qby LEVEL|startup|bonus|final OUT.png [--seed N] [--actions A]\n"
+                     "                           [--scale Z] [--bar 0|1|2] [--intro] [--size WxH] [--sprites DIR]\n";
+#endif
         return 2;
     }
 
