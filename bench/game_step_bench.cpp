@@ -7,7 +7,7 @@
 
 #include "game/game_step.h"
 #include "game/level_start.h"
-#include "game/special_modes.h"
+#include "game/cheat_flags.h"
 #include "levels/level_record.h"
 #include "platform/fake_services.h"
 #include "shell/context.h"

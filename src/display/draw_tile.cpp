@@ -5,7 +5,7 @@
 
 #include "display/ground.h"
 #include "display/tile_pieces.h"
-#include "game/special_modes.h"
+#include "game/cheat_flags.h"
 #include "game/tile_codes.h"
 #include "shell/context.h"
 

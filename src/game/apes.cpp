@@ -5,7 +5,7 @@
 
 #include "display/status_text.h"
 #include "game/movement.h"
-#include "game/special_modes.h"
+#include "game/cheat_flags.h"
 #include "game/tile_codes.h"
 #include "shell/context.h"
 #include "shell/controls.h"

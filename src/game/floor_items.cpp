@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "display/status_text.h"
-#include "game/special_modes.h"
+#include "game/cheat_flags.h"
 #include "game/tile_codes.h"
 #include "shell/context.h"
 #include "shell/controls.h"

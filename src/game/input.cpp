@@ -2,7 +2,7 @@
 
 #include "game/game_step.h"
 #include "game/level_start.h"
-#include "game/special_modes.h"
+#include "game/cheat_flags.h"
 #include "game/typed_codes.h"
 #include "shell/context.h"
 

@@ -5,7 +5,7 @@
 #include "game/creatures.h"
 #include "game/floor_items.h"
 #include "game/level_start.h"
-#include "game/special_modes.h"
+#include "game/cheat_flags.h"
 #include "game/tile_codes.h"
 #include "shell/context.h"
 #include "shell/sound.h"

@@ -2,7 +2,7 @@
 
 #include "game/floor_items.h"
 #include "game/level_start.h"
-#include "game/special_modes.h"
+#include "game/cheat_flags.h"
 #include "shell/context.h"
 #include "shell/sound.h"
 #include "shell/text_utils.h"

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "game/special_modes.h"
+#include "game/cheat_flags.h"
 
 struct Context;
 

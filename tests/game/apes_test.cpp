@@ -2,7 +2,7 @@
 
 #include "game/apes.h"
 
-#include "game/special_modes.h"
+#include "game/cheat_flags.h"
 #include "shell/controls.h"
 #include "map_fixture.h"
 

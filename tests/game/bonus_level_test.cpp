@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/outcome.h"
-#include "game/special_modes.h"
+#include "game/cheat_flags.h"
 #include "rules_fixture.h"
 
 namespace {

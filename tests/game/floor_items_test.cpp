@@ -3,7 +3,7 @@
 #include "game/floor_items.h"
 
 #include "game/movement.h"
-#include "game/special_modes.h"
+#include "game/cheat_flags.h"
 #include "shell/controls.h"
 #include "map_fixture.h"
 

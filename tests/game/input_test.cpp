@@ -6,7 +6,7 @@
 namespace {
 
 // The player at (6, 5) on open floor with room on every side; the apes stay walled in.
-const LevelSpec kOpenLevel{{
+const TestLevel kOpenLevel{{
     "0000000......",
     "0a.0a.0......",
     "0..0..0......",

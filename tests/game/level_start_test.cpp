@@ -5,7 +5,7 @@
 
 namespace {
 
-const LevelSpec kPlainLevel{{
+const TestLevel kPlainLevel{{
     "1.....",
     ".@....",
     "......",
@@ -14,7 +14,7 @@ const LevelSpec kPlainLevel{{
     "1.....",
 }, 120};
 
-const LevelSpec kUnlimitedLevel{{
+const TestLevel kUnlimitedLevel{{
     "1.....",
     ".@....",
     "......",

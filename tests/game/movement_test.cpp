@@ -2,7 +2,7 @@
 
 #include "game/movement.h"
 
-#include "game/special_modes.h"
+#include "game/cheat_flags.h"
 #include "map_fixture.h"
 
 namespace {

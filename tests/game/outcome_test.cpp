@@ -35,7 +35,7 @@ class WonLevelScore : public OutcomeTest, public ::testing::WithParamInterface<W
 
 TEST_P(WonLevelScore, AddsLevelTimeAndNoLossPoints) {
     const WinCase& c = GetParam();
-    UseLevels({LevelSpec(kWalledApesLevel.rows, c.timeLimit), kWalledApesLevel});
+    UseLevels({TestLevel(kWalledApesLevel.rows, c.timeLimit), kWalledApesLevel});
     StartPlaying();
     ctx.Game.Score = c.scoreBefore;
     if (c.lifeLost) --ctx.Game.Lives;

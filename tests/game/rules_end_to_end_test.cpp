@@ -17,7 +17,7 @@ protected:
 };
 
 TEST_F(EndToEndTest, ThePlayerPushesARockAndStandsAgain) {
-    UseLevels({LevelSpec({
+    UseLevels({TestLevel({
         "0000000",
         "0@.o..0",
         "0.....0",
@@ -35,7 +35,7 @@ TEST_F(EndToEndTest, ThePlayerPushesARockAndStandsAgain) {
 }
 
 TEST_F(EndToEndTest, AFailedMoveSoundsPush) {
-    UseLevels({LevelSpec({
+    UseLevels({TestLevel({
         "000",
         "0@0",
         "0.0",
@@ -48,7 +48,7 @@ TEST_F(EndToEndTest, AFailedMoveSoundsPush) {
 
 TEST_F(EndToEndTest, HandingTheOnlyBananaToTheOnlyApeWinsTheLevel) {
     // The ape is walled in beside the player; the banana lies at the player's right.
-    UseLevels({LevelSpec({
+    UseLevels({TestLevel({
         "000000",
         "0a.@.0",
         "0...10",
@@ -68,7 +68,7 @@ TEST_F(EndToEndTest, HandingTheOnlyBananaToTheOnlyApeWinsTheLevel) {
     EXPECT_EQ(services.sounds.back(), "Win");
 }
 
-const LevelSpec kScorpionLevel{{
+const TestLevel kScorpionLevel{{
     "00000000",
     "0@....P0",
     "0......0",
@@ -78,7 +78,7 @@ const LevelSpec kScorpionLevel{{
 
 TEST_F(EndToEndTest, ABeastTakesALifeAndThePlayerComesBackAtItsStart) {
     // A snake catches only a player standing right below it.
-    UseLevels({LevelSpec({
+    UseLevels({TestLevel({
         "0000000",
         "0..k..0",
         "0@....0",
@@ -124,7 +124,7 @@ TEST_F(EndToEndTest, CaughtWithNoLifeLeftFailsTheLevelUntilItIsPlayedAgain) {
 
 // The grace counts down at the start of each step, before the creatures act.
 TEST_F(EndToEndTest, NothingCatchesThePlayerBeforeTheGraceRunsOut) {
-    UseLevels({LevelSpec({
+    UseLevels({TestLevel({
         "00000",
         "0@P.0",
         "0...0",

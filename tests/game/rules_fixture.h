@@ -42,22 +42,22 @@ public:
 };
 
 // One level of the set: its map rows (all the same length) and its time limit.
-struct LevelSpec {
-    LevelSpec(std::vector<std::string> rowsIn, int timeLimitIn = 300, std::string hintIn = "")
+struct TestLevel {
+    TestLevel(std::vector<std::string> rowsIn, int timeLimitIn = 300, std::string hintIn = "")
         : rows(std::move(rowsIn)), timeLimit(timeLimitIn), hint(std::move(hintIn)) {}
     std::vector<std::string> rows;
     int timeLimit;
     std::string hint;
 };
 
-inline LevelText LevelTextFor(const LevelSpec& spec) {
+inline LevelText LevelTextFor(const TestLevel& level) {
     LevelRecord record;
     record.Name = "Test level";
-    record.Hint = spec.hint;
-    record.TimeLimit = static_cast<std::int16_t>(spec.timeLimit);
-    record.Width = static_cast<std::int16_t>(spec.rows.front().size());
-    record.Height = static_cast<std::int16_t>(spec.rows.size());
-    for (const auto& row : spec.rows) record.Map += row;
+    record.Hint = level.hint;
+    record.TimeLimit = static_cast<std::int16_t>(level.timeLimit);
+    record.Width = static_cast<std::int16_t>(level.rows.front().size());
+    record.Height = static_cast<std::int16_t>(level.rows.size());
+    for (const auto& row : level.rows) record.Map += row;
     return LevelToText(record);
 }
 
@@ -70,9 +70,9 @@ protected:
         ctx.Set.Loaded = true;
     }
 
-    void UseLevels(std::initializer_list<LevelSpec> levels) {
+    void UseLevels(std::initializer_list<TestLevel> levels) {
         ctx.Set.Levels.clear();
-        for (const auto& spec : levels) ctx.Set.Levels.push_back(LevelTextFor(spec));
+        for (const auto& level : levels) ctx.Set.Levels.push_back(LevelTextFor(level));
         ctx.Set.CurrentLevel = 1;
     }
 
@@ -97,7 +97,7 @@ protected:
 };
 
 // Two apes walled in apart from the bananas, so their shares change only when a test says so.
-inline const LevelSpec kWalledApesLevel{{
+inline const TestLevel kWalledApesLevel{{
     "0000000.",
     "0a.0a.0.",
     "0..0..0.",
@@ -107,7 +107,7 @@ inline const LevelSpec kWalledApesLevel{{
 }};
 
 // Small maps used by several tests. "@" the player (1 × 2), "a" an ape (2 × 2), "1".."3" piles.
-inline const LevelSpec kTwoApesLevel{{
+inline const TestLevel kTwoApesLevel{{
     "......",
     ".@....",
     "......",

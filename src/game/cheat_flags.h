@@ -1,5 +1,5 @@
 #pragma once
-// The special-mode bits of CheatFlags, switched by typed code words and read by the rules.
+// The bits of CheatFlags, switched on and off by typed code words and read by the rules.
 
 namespace cheat {
 inline constexpr int AltPortrait = 1;     // "TULIPS"
