@@ -3,6 +3,7 @@
 #include "game/floor_items.h"
 #include "game/level_start.h"
 #include "game/cheat_flags.h"
+#include "levels/textures.h"
 #include "shell/context.h"
 #include "shell/sound.h"
 #include "shell/text_utils.h"
@@ -120,8 +121,7 @@ bool SkipOffered(const Context& ctx) {
 void EndGame(Context& ctx, bool completed) {
     if (completed) {
         SetGameMode(ctx, GameMode::SetComplete, "Press F2 to start a new game");
-        ctx.host->LayoutView(false);   // the final screen takes the window's size in cells
-        SetUpFallingObjects(ctx);
+        ctx.host->LayoutView(false);   // the final screen takes the window's size in cells, and its stars
     } else {
         SetGameMode(ctx, GameMode::GameOver, "");
         ctx.host->RedrawView();
@@ -137,6 +137,7 @@ void FillBonusLevelRecord(Context& ctx) {
     level.Styles[BackStyle].Texture = 6;
     level.Map.assign(static_cast<std::size_t>(level.Width * level.Height), '.');
     level.Map[static_cast<std::size_t>(level.Width * (level.Height - 2) + (level.Width - 2) / 2)] = 'a';
+    BuildGroundTiles(ctx);   // the starry background, like any level's ground after it is filled
 }
 
 void SetUpFallingObjects(Context& ctx) {

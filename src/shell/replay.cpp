@@ -6,6 +6,7 @@
 #include "game/game_step.h"
 #include "game/input.h"
 #include "game/level_start.h"
+#include "game/outcome.h"
 #include "game/typed_codes.h"
 #include "shell/context.h"
 #include "shell/text_utils.h"
@@ -193,6 +194,10 @@ bool RecordingServices::WriteClipboardText(const std::string&, std::string* erro
 void RecordingServices::PlaySound(const std::string& name) { sounds.push_back(name); }
 
 bool RecordingServices::OpenDocument(const std::string&) { return false; }
+
+void ReplayHost::LayoutView(bool) {
+    if (ctx_.Mode == GameMode::SetComplete) SetUpFallingObjects(ctx_);
+}
 
 bool ReplayHost::MouseOverGame(int& cellX, int& cellY) {
     if (!pointerCell || (ctx_.Mode != GameMode::Playing && ctx_.Mode != GameMode::Editing)) return false;

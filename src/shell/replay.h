@@ -58,10 +58,12 @@ public:
     std::vector<std::string> sounds;
 };
 
-// A window without a screen: the pointer is wherever the last replayed action put it.
+// A window without a screen: the pointer is wherever the last replayed action put it,
+// and laying out the final screen only sets up its falling stars.
 class ReplayHost : public GameHost {
 public:
-    explicit ReplayHost(const Context& ctx) : ctx_(ctx) {}
+    explicit ReplayHost(Context& ctx) : ctx_(ctx) {}
+    void LayoutView(bool keepPlayer) override;
     bool MouseOverGame(int& cellX, int& cellY) override;
     void InsertHighScore(long score) override { offeredScores.push_back(score); }
 
@@ -69,7 +71,7 @@ public:
     std::vector<long> offeredScores;
 
 private:
-    const Context& ctx_;
+    Context& ctx_;
 };
 
 // Seeds the generator and starts a new game at the level, past its introduction.

@@ -12,13 +12,19 @@
 
 #include "game/game_step.h"
 #include "game/level_start.h"
+#include "game/outcome.h"
 #include "levels/level_record.h"
 #include "test_context.h"
 
 class RecordingHost : public GameHost {
 public:
+    explicit RecordingHost(Context& ctx) : ctx_(ctx) {}
     void UpdateInterface() override { ++interfaceUpdates; }
-    void LayoutView(bool) override { ++layouts; }
+    // Laying out the final screen sets up its falling stars, as the display's layout does.
+    void LayoutView(bool) override {
+        ++layouts;
+        if (ctx_.Mode == GameMode::SetComplete) SetUpFallingObjects(ctx_);
+    }
     void RedrawView() override { ++redraws; }
     void DrawInfoBar(int) override { ++infoBarDraws; }
     void ChangeZoom(double zoom) override { zooms.push_back(zoom); }
@@ -39,6 +45,9 @@ public:
     std::vector<double> zooms;
     std::vector<long> highScores;
     std::optional<std::pair<int, int>> pointerCell;
+
+private:
+    Context& ctx_;
 };
 
 // One level of the set: its map rows (all the same length) and its time limit.
@@ -93,7 +102,7 @@ protected:
     TestContext t;
     Context& ctx = t.ctx;
     FakeServices& services = t.services;
-    RecordingHost host;
+    RecordingHost host{ctx};
 };
 
 // Two apes walled in apart from the bananas, so their shares change only when a test says so.

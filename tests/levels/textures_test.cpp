@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "display/draw_tile.h"
+#include "game/outcome.h"
 #include "levels/textures.h"
 #include "test_context.h"
 
@@ -158,6 +159,22 @@ TEST(BuildGroundTiles, BuildsAllThreeTilesEvenWithoutLoadedSheets) {
         EXPECT_EQ(ctx.sheets.colour.GetPixel(271 + 36 * style, 259), Rgb(10 + style, 20, 30));
         EXPECT_EQ(ctx.sheets.colour.GetPixel(271 + 36 * style + 35, 259 + 35), Rgb(10 + style, 20, 30));
     }
+}
+
+TEST_F(TexturesTest, FillingALevelsRecordBuildsItsGroundTiles) {
+    // Each background texture's pattern painted in a colour of its own.
+    for (int texture = 0; texture <= 6; ++texture) {
+        const TexturePattern p = PatternOf(BackStyle, texture);
+        ctx.sheets.colour.FillRect(p.x, p.y, kPatternWidth, p.height, Rgb(100 + texture, 0, 0));
+    }
+    ctx.Set.Levels = {"\r\nback:\t2\r\ndata:\t@a`1```.........\r\n"};
+    ctx.Set.CurrentLevel = 1;
+    ctx.Mode = GameMode::LevelIntro;
+    FillLevelRecord(ctx);
+    EXPECT_EQ(Tile(BackStyle, 5, 5), Rgb(102, 0, 0));
+
+    FillBonusLevelRecord(ctx);   // the bonus level's starry background
+    EXPECT_EQ(Tile(BackStyle, 5, 5), Rgb(106, 0, 0));
 }
 
 }  // namespace

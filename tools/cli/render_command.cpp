@@ -24,7 +24,6 @@
 #include "game/outcome.h"
 #include "levels/level_record.h"
 #include "levels/level_set.h"
-#include "levels/textures.h"
 #include "platform/fake_services.h"
 #include "platform/qt/image_io.h"
 #include "platform/qt/qt_text_drawer.h"
@@ -94,13 +93,11 @@ std::optional<RenderOptions> ParseArguments(const std::vector<std::string>& args
     return options;
 }
 
-// The replay's pointer handling with the real display behind it. The ground textures are
-// made from the level's styles before every layout, since a level start lays out.
+// The replay's pointer handling with the real display behind it.
 class RenderHost : public ReplayHost {
 public:
     explicit RenderHost(Context& ctx) : ReplayHost(ctx), ctx_(ctx) {}
     void LayoutView(bool keepPlayer) override {
-        if (ctx_.Mode != GameMode::SetComplete) BuildGroundTiles(ctx_);
         ::LayoutView(ctx_, keepPlayer);
     }
     void RedrawView() override { ::RedrawView(ctx_); }
