@@ -8,6 +8,7 @@
 #include "game/cheat_flags.h"
 #include "game/tile_codes.h"
 #include "shell/context.h"
+#include "shell/text_utils.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void CopyPiece(const SpriteSheet& sheets, Surface& surface, const Piece& source,
     }
 }
 
-int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+int RoundPixel(double value) { return static_cast<int>(RoundHalfEven(value)); }
 
 // Clips the piece (source and destination together) to the view and scales it to the
 // window; false when the view has no size yet.
@@ -65,7 +66,7 @@ bool FitToView(const ViewGeometry& view, Piece& piece, Rectangle& dest) {
     const double sx = static_cast<double>(view.ViewWidth) / view.ViewBoardWidth;
     const double sy = static_cast<double>(view.ViewHeight) / view.ViewBoardHeight;
     // A scaled piece widens to the next whole pixel unless the fraction is below 0.1.
-    dest = {RoundHalfEven(piece.dx * sx) + view.ViewLeft, RoundHalfEven(piece.dy * sy) + view.ViewTop,
+    dest = {RoundPixel(piece.dx * sx) + view.ViewLeft, RoundPixel(piece.dy * sy) + view.ViewTop,
             static_cast<int>(std::floor(piece.w * sx + 0.9)), static_cast<int>(std::floor(piece.h * sy + 0.9))};
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include "display/view_menu.h"
 #include "shell/context.h"
+#include "shell/text_utils.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ constexpr int kPaletteIcon = 36;
 constexpr int kCell = 36;
 
 // A fraction to the nearest whole pixel, halves to even (the default rounding mode).
-int RoundPixel(double value) { return static_cast<int>(std::nearbyint(value)); }
+int RoundPixel(double value) { return static_cast<int>(RoundHalfEven(value)); }
 
 // One side of the Shift-rectangle: from the anchor to the cell, grown to whole brushes.
 void RectangleSide(int anchor, int cell, int brush, int& start, int& size) {

@@ -78,10 +78,8 @@ double ParseNumber(std::string_view text, double fallback, double lower, double 
 }
 
 long long RoundHalfEven(double value) {
-    double whole = std::floor(value);
-    double fraction = value - whole;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0)) whole += 1.0;
-    return static_cast<long long>(whole);
+    // The program never changes the rounding mode, so this is round-to-nearest-even.
+    return static_cast<long long>(std::nearbyint(value));
 }
 
 long long ParseWholeNumber(std::string_view text, long long fallback, long long lower, long long upper) {
