@@ -14,7 +14,7 @@
 #include "display/view_layout.h"
 #include "display/view_scroll.h"
 #include "game/board.h"
-#include "platform/fake_services.h"
+#include "fake_services.h"
 #include "shell/context.h"
 
 namespace {

@@ -7,9 +7,10 @@
 
 #include "game/game_step.h"
 #include "game/level_start.h"
+#include "shell/world_driver.h"
 #include "game/cheat_flags.h"
 #include "levels/level_record.h"
-#include "platform/fake_services.h"
+#include "fake_services.h"
 #include "shell/context.h"
 
 namespace {
@@ -61,7 +62,7 @@ struct BenchGame {
     }
 
     void Restart() {
-        StartLevel(ctx, 1, 0, 0, false);
+        EnterLevel(ctx, LevelStart::GoToLevel, 1);
         Proceed(ctx);
     }
 };

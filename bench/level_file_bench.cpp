@@ -8,8 +8,9 @@
 #include "game/board.h"
 #include "levels/level_set.h"
 #include "levels/validation.h"
-#include "platform/fake_services.h"
+#include "fake_services.h"
 #include "shell/context.h"
+#include "shell/current_level.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void BM_ReadStandardSet(benchmark::State& state) {
     MemorySettingsStorage storage;
     Context ctx(services, storage);
     const std::string path = std::string(QUILLABY_DATA) + "/Default.qby";
-    for (auto _ : state) benchmark::DoNotOptimize(ReadLevelSet(ctx, path));
+    for (auto _ : state) benchmark::DoNotOptimize(ReadLevelSet(ctx.Set, ctx.services, path));
 }
 BENCHMARK(BM_ReadStandardSet);
 
@@ -35,11 +36,11 @@ void BM_FillCheckAndBuildCrowdedLevel(benchmark::State& state) {
     MemorySettingsStorage storage;
     Context ctx(services, storage);
     services.clipboard = CrowdedLevelSet();
-    ReadLevelSet(ctx, "");
+    ReadLevelSet(ctx.Set, ctx.services, "");
     ctx.Mode = GameMode::LevelIntro;
     for (auto _ : state) {
-        FillLevelRecord(ctx);
-        CheckLevel(ctx, true);
+        FillCurrentLevel(ctx);
+        CheckLevel(ctx.Level, &ctx.services);
         BuildBoard(ctx, 0, 0, -1, -1);
         benchmark::DoNotOptimize(ctx.board.layers[0][0]);
     }

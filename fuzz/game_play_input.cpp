@@ -11,9 +11,9 @@
 #include "game/level_start.h"
 #include "game/typed_codes.h"
 #include "levels/level_set.h"
-#include "platform/fake_services.h"
+#include "fake_services.h"
 #include "shell/context.h"
-#include "shell/replay.h"
+#include "replay.h"
 
 namespace {
 
@@ -78,9 +78,10 @@ void RunGamePlayInput(const std::uint8_t* data, std::size_t size) {
     services.clipboard = bytes.substr(0, split);
     MemorySettingsStorage storage;
     Context ctx(services, storage);
-    ReplayHost host(ctx);
+    ReplayHost host;
     ctx.host = &host;
-    if (!ReadLevelSet(ctx, "")) return;
+    ctx.Headless = true;
+    if (!ReadLevelSet(ctx.Set, ctx.services, "")) return;
     ctx.Set.SetPath = "fuzz.qby";   // never read again: the set stays loaded
     if (!StartReplay(ctx, 1, split)) return;
     int counted = 0;

@@ -9,8 +9,9 @@
 #include "game/board.h"
 #include "levels/level_set.h"
 #include "levels/validation.h"
-#include "platform/fake_services.h"
+#include "fake_services.h"
 #include "shell/context.h"
+#include "shell/current_level.h"
 
 namespace {
 
@@ -35,12 +36,12 @@ void ExerciseLevels(Context& ctx) {
     for (int level = 1; level <= count; ++level) {
         ctx.Mode = GameMode::LevelIntro;
         ctx.Set.CurrentLevel = static_cast<std::int16_t>(level);
-        FillLevelRecord(ctx);
+        FillCurrentLevel(ctx);
         const LevelRecord& record = ctx.Level;
         Require(record.Width >= 4 && record.Width <= 40 && record.Height >= 4 && record.Height <= 40);
         Require(record.TimeLimit >= 0 && record.TimeLimit <= 5999);
         Require(record.Map.size() == static_cast<std::size_t>(record.Width * record.Height));
-        CheckLevel(ctx, true);
+        CheckLevel(ctx.Level, &ctx.services);
         BuildBoard(ctx, 0, 0, -1, -1);
         StatisticsLine(record);
 
@@ -48,15 +49,15 @@ void ExerciseLevels(Context& ctx) {
         ctx.Mode = GameMode::Editing;
         // The map must survive unchanged, and a second save must give the same text:
         // only the first save may tidy blanks that a hand-written name or hint carried.
-        if (EditorMade(record) && StoreCurrentLevel(ctx)) {
+        if (EditorMade(record) && StoreEditedLevel(ctx)) {
             const std::string map = record.Map;
             const auto index = static_cast<std::size_t>(level - 1);
-            FillLevelRecord(ctx);
+            FillCurrentLevel(ctx);
             Require(ctx.Level.Map == map);
-            Require(StoreCurrentLevel(ctx));
+            Require(StoreEditedLevel(ctx));
             LevelText second = ctx.Set.Levels[index];
-            FillLevelRecord(ctx);
-            Require(StoreCurrentLevel(ctx) && ctx.Set.Levels[index] == second);
+            FillCurrentLevel(ctx);
+            Require(StoreEditedLevel(ctx) && ctx.Set.Levels[index] == second);
         }
     }
 }
@@ -78,7 +79,7 @@ void RunLevelFileInput(const std::uint8_t* data, std::size_t size) {
         MemorySettingsStorage storage;
         Context ctx(services, storage);
         std::ofstream(ScratchFile(), std::ios::binary | std::ios::trunc) << bytes;
-        if (ReadLevelSet(ctx, ScratchFile())) {
+        if (ReadLevelSet(ctx.Set, ctx.services, ScratchFile())) {
             Require(ctx.Set.CurrentLevel == 1 && !ctx.Set.Levels.empty() && ctx.Set.Loaded && !ctx.Set.Modified);
             ExerciseLevels(ctx);
         }
@@ -89,14 +90,14 @@ void RunLevelFileInput(const std::uint8_t* data, std::size_t size) {
     MemorySettingsStorage storage;
     Context ctx(services, storage);
     services.clipboard = bytes;
-    if (ReadLevelSet(ctx, "")) ExerciseLevels(ctx);
+    if (ReadLevelSet(ctx.Set, ctx.services, "")) ExerciseLevels(ctx);
 
     // Copying and pasting the current level must give back a set that reads.
     if (!ctx.Set.Levels.empty()) {
         ctx.Mode = GameMode::Idle;
-        Require(WriteLevelSet(ctx, ""));
+        Require(SaveLevelSet(ctx, ""));
         std::size_t before = ctx.Set.Levels.size();
-        ReadLevelSet(ctx, "");
+        ReadLevelSet(ctx.Set, ctx.services, "");
         Require(ctx.Set.Levels.size() >= before && ctx.Set.Levels.size() <= static_cast<std::size_t>(kMaxLevels));
     }
 }

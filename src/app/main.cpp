@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     QtTextDrawer textDrawer;
     ctx.textDrawer = &textDrawer;
     LoadSpriteSheets(JoinPath(dataFolder, "sprites"), ctx.sheets);
-    AttachDrawingSurfaces(ctx);
+    AttachDrawingSurfaces(ctx.sheets);
 
     frmMain window(ctx, dataFolder);
     window.setWindowIcon(QIcon(ToQString(JoinPath(dataFolder, "icons/quillaby.png"))));

@@ -5,8 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "shell/context.h"
-#include "shell/text_utils.h"
+#include "display/screen.h"
+#include "game/game_world.h"
+#include "platform/text_utils.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ std::string FitBarText(const std::string& text, int fieldWidth) {
     return shown;
 }
 
-int DrawBarText(Context& ctx, Surface& surface, const std::string& text, int x, int y, int fieldWidth,
+int DrawBarText(Screen& screen, Surface& surface, const std::string& text, int x, int y, int fieldWidth,
                 bool rightAlign, bool masked) {
     const std::string shown = FitBarText(text, fieldWidth);
     if (fieldWidth > 0 && !masked) surface.FillRect(x, y, fieldWidth, kLineHeight, kBlackPixel);
@@ -74,10 +75,10 @@ int DrawBarText(Context& ctx, Surface& surface, const std::string& text, int x, 
         if (g.picture) {
             const int top = y + (kLineHeight - g.height) / 2;
             if (masked) {
-                BitBlt(surface, left, top, g.width, g.height, ctx.sheets.mask, g.x, g.y, RasterOp::SrcAnd);
-                BitBlt(surface, left, top, g.width, g.height, ctx.sheets.colour, g.x, g.y, RasterOp::SrcInvert);
+                BitBlt(surface, left, top, g.width, g.height, screen.sheets.mask, g.x, g.y, RasterOp::SrcAnd);
+                BitBlt(surface, left, top, g.width, g.height, screen.sheets.colour, g.x, g.y, RasterOp::SrcInvert);
             } else {
-                BitBlt(surface, left, top, g.width, g.height, ctx.sheets.colour, g.x, g.y, RasterOp::SrcCopy);
+                BitBlt(surface, left, top, g.width, g.height, screen.sheets.colour, g.x, g.y, RasterOp::SrcCopy);
             }
         }
         pen = rightAlign ? left - (gap ? kGlyphGap : 0) : left + room;

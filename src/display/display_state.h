@@ -53,7 +53,10 @@ struct DisplayState {
     TextRect StatusRect;       // right and bottom edges included
     InfoBarValues InfoBarCache;
 
+    int FinalScreenWidth = 0, FinalScreenHeight = 0;   // the window's size in cells, for the final screen
+
     int SlowDrawingWatch = 0;        // −1 off for this run, 0 idle, 1..12 counting redraws
     double SlowDrawingTime = 0;      // seconds spent in the measured redraws
     double (*TimeOfDay)() = nullptr; // seconds; the steady clock when null (tests set their own)
+    bool SlowDrawingNoticed = false; // the measured redraws were slow: the shell offers to stop stretching
 };

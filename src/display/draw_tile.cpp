@@ -7,8 +7,9 @@
 #include "display/tile_pieces.h"
 #include "game/cheat_flags.h"
 #include "game/tile_codes.h"
-#include "shell/context.h"
-#include "shell/text_utils.h"
+#include "display/screen.h"
+#include "game/game_world.h"
+#include "platform/text_utils.h"
 
 namespace {
 
@@ -73,26 +74,27 @@ bool FitToView(const ViewGeometry& view, Piece& piece, Rectangle& dest) {
 
 }  // namespace
 
-std::int16_t DrawTile(Context& ctx, Surface& surface, int code, int layer, int x, int y, TileDrawMode mode) {
+std::int16_t DrawTile(Screen& screen, Surface& surface, int code, int layer, int x, int y, TileDrawMode mode) {
+    const GameWorld& world = screen.World();
     const bool inView = mode == TileDrawMode::View || mode == TileDrawMode::Attacker;
     if (inView) {
-        x -= ctx.view.ScrollX;
-        y -= ctx.view.ScrollY;
-        if (x >= ctx.view.ViewBoardWidth || y >= ctx.view.ViewBoardHeight) return 0;
+        x -= screen.view.ScrollX;
+        y -= screen.view.ScrollY;
+        if (x >= screen.view.ViewBoardWidth || y >= screen.view.ViewBoardHeight) return 0;
     }
 
     TileLook look;
     look.mode = mode;
-    look.gameMode = ctx.Mode;
-    look.tick = ctx.Game.Tick;
-    look.inBonusLevel = ctx.Game.InBonusLevel;
-    look.altPortrait = (ctx.Game.CheatFlags & cheat::AltPortrait) != 0;
-    look.attackDirection = ctx.Game.AttackDirection;
-    look.complexAnimation = ctx.viewOptions.ComplexAnimation;
+    look.gameMode = world.Mode;
+    look.tick = world.Game.Tick;
+    look.inBonusLevel = world.Game.InBonusLevel;
+    look.altPortrait = (world.Game.CheatFlags & cheat::AltPortrait) != 0;
+    look.attackDirection = world.Game.AttackDirection;
+    look.complexAnimation = screen.viewOptions.ComplexAnimation;
     const TilePieces tile = ChooseTilePieces(code, layer, look);
 
     const bool inverted = mode == TileDrawMode::View && layer == ObjectLayer && IsPlayerKind(KindOf(code)) &&
-                          ctx.Game.PlayerDown == -2;
+                          world.Game.PlayerDown == -2;
     const CopyOps& ops = inverted ? kInvertedCopy : kNormalCopy;
     const int footW = kCellPixels * tile.columns;
     const int footH = kCellPixels * tile.rows;
@@ -120,7 +122,7 @@ std::int16_t DrawTile(Context& ctx, Surface& surface, int code, int layer, int x
         piece.dx += x;
         piece.dy += y;
         if (mode == TileDrawMode::Attacker && tile.movesToAttack) {
-            switch (ctx.Game.AttackDirection) {
+            switch (world.Game.AttackDirection) {
                 case DirLeft: piece.dx -= kCellPixels; break;
                 case DirRight: piece.dx += kCellPixels; break;
                 case DirUp: piece.dy -= kCellPixels; break;
@@ -130,24 +132,24 @@ std::int16_t DrawTile(Context& ctx, Surface& surface, int code, int layer, int x
         }
 
         Rectangle dest{piece.dx, piece.dy, piece.w, piece.h};
-        if (inView && !FitToView(ctx.view, piece, dest)) return 0;
+        if (inView && !FitToView(screen.view, piece, dest)) return 0;
         if (dest.w <= 0 || dest.h <= 0) continue;
         if (mode != TileDrawMode::Measure) {
-            CopyPiece(ctx.sheets, surface, piece, dest, (piece.flags & Opaque) != 0, ops);
+            CopyPiece(screen.sheets, surface, piece, dest, (piece.flags & Opaque) != 0, ops);
         }
         result = piece.w;
     }
     return static_cast<std::int16_t>(result);
 }
 
-void DrawMapCharacter(Context& ctx, Surface& surface, char character, int x, int y, bool topOnly) {
+void DrawMapCharacter(Screen& screen, Surface& surface, char character, int x, int y, bool topOnly) {
     const int terrain = TileForChar(character, TerrainLayer);
-    auto drawGround = [&] { DrawGround(ctx, surface, x, y, terrain >> 4, terrain & 15, kIconFrame); };
+    auto drawGround = [&] { DrawGround(screen, surface, x, y, terrain >> 4, terrain & 15, kIconFrame); };
     if (topOnly) {
         // The palette shows the top object only, the ground when there is none.
         for (int layer : {ObjectLayer, FloorLayer}) {
             int code = TileForChar(character, layer);
-            if (code != 0 && DrawTile(ctx, surface, code, layer, x, y, TileDrawMode::Icon) != 0) return;
+            if (code != 0 && DrawTile(screen, surface, code, layer, x, y, TileDrawMode::Icon) != 0) return;
         }
         drawGround();
         return;
@@ -155,29 +157,11 @@ void DrawMapCharacter(Context& ctx, Surface& surface, char character, int x, int
     drawGround();
     for (int layer : {FloorLayer, ObjectLayer}) {
         int code = TileForChar(character, layer);
-        if (code != 0) DrawTile(ctx, surface, code, layer, x, y, TileDrawMode::Icon);
+        if (code != 0) DrawTile(screen, surface, code, layer, x, y, TileDrawMode::Icon);
     }
 }
 
-void TileFill(Surface& surface, int x, int y, int w, int h, const Surface& source, int sx, int sy, int tw, int th) {
-    int filledW = std::min(w, tw);
-    int filledH = std::min(h, th);
-    if (filledW <= 0 || filledH <= 0) return;
-    BitBlt(surface, x, y, filledW, filledH, source, sx, sy, RasterOp::SrcCopy);
-    // Double what is covered by copying the surface onto itself: a logarithmic number of copies.
-    while (filledW < w) {
-        int step = std::min(filledW, w - filledW);
-        BitBlt(surface, x + filledW, y, step, filledH, surface, x, y, RasterOp::SrcCopy);
-        filledW += step;
-    }
-    while (filledH < h) {
-        int step = std::min(filledH, h - filledH);
-        BitBlt(surface, x, y + filledH, w, step, surface, x, y, RasterOp::SrcCopy);
-        filledH += step;
-    }
-}
-
-void DrawTitleLogo(Context& ctx, int x, int y, int flags) {
+void DrawTitleLogo(Screen& screen, int x, int y, int flags) {
     struct Word {
         int sx, w;
     };
@@ -190,9 +174,9 @@ void DrawTitleLogo(Context& ctx, int x, int y, int flags) {
         if (flags & logo::AlignRight) return anchor - width;
         return anchor;
     };
-    auto draw = [&ctx](const Word& word, int left, int top) {
-        BitBlt(ctx.window, left, top, word.w, kHeight, ctx.sheets.mask, word.sx, kSheetRow, RasterOp::SrcAnd);
-        BitBlt(ctx.window, left, top, word.w, kHeight, ctx.sheets.colour, word.sx, kSheetRow, RasterOp::SrcInvert);
+    auto draw = [&screen](const Word& word, int left, int top) {
+        BitBlt(screen.window, left, top, word.w, kHeight, screen.sheets.mask, word.sx, kSheetRow, RasterOp::SrcAnd);
+        BitBlt(screen.window, left, top, word.w, kHeight, screen.sheets.colour, word.sx, kSheetRow, RasterOp::SrcInvert);
     };
     if (flags & logo::Stacked) {
         draw(kFirst, leftFor(x, kFirst.w), y);
@@ -204,10 +188,10 @@ void DrawTitleLogo(Context& ctx, int x, int y, int flags) {
     }
 }
 
-void AttachDrawingSurfaces(Context& ctx) {
+void AttachDrawingSurfaces(SpriteSheet& sheets) {
     auto ensure = [](Surface& sheet, Pixel blank) {
         if (sheet.Width() != kSheetWidth || sheet.Height() != kSheetHeight) sheet.Resize(kSheetWidth, kSheetHeight, blank);
     };
-    ensure(ctx.sheets.colour, kBlackPixel);
-    ensure(ctx.sheets.mask, kWhitePixel);
+    ensure(sheets.colour, kBlackPixel);
+    ensure(sheets.mask, kWhitePixel);
 }

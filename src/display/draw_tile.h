@@ -4,9 +4,10 @@
 
 #include <cstdint>
 
+#include "display/sprite_sheet.h"
 #include "platform/surface.h"
 
-struct Context;
+struct Screen;
 
 enum class TileDrawMode : int {
     View = 0,       // board pixels: scrolled, clipped to the view, scaled to the window, animated
@@ -19,15 +20,12 @@ enum class TileDrawMode : int {
 // Draws the object of a layer-1 or layer-2 code with its footprint's top-left corner at
 // (x, y). Returns the unscaled width of the last piece drawn (or, measuring, that would
 // be drawn), or 0 when nothing was.
-std::int16_t DrawTile(Context& ctx, Surface& surface, int code, int layer, int x, int y, TileDrawMode mode);
+std::int16_t DrawTile(Screen& screen, Surface& surface, int code, int layer, int x, int y, TileDrawMode mode);
 
 // What one map character stands for: its top object only (the palette) or all three
 // layers (a colour sample).
-void DrawMapCharacter(Context& ctx, Surface& surface, char character, int x, int y, bool topOnly);
+void DrawMapCharacter(Screen& screen, Surface& surface, char character, int x, int y, bool topOnly);
 
-// Covers (x, y, w, h) of the surface with copies of the tw × th texture at (sx, sy) of
-// source, doubling the covered area by copies of the surface onto itself.
-void TileFill(Surface& surface, int x, int y, int w, int h, const Surface& source, int sx, int sy, int tw, int th);
 
 // Title logo alignment flags.
 namespace logo {
@@ -37,9 +35,9 @@ inline constexpr int Stacked = 16;
 }  // namespace logo
 
 // The two-word title logo on the window.
-void DrawTitleLogo(Context& ctx, int x, int y, int flags);
+void DrawTitleLogo(Screen& screen, int x, int y, int flags);
 
 // Makes the sheets usable for drawing: a sheet that is missing or of the wrong size is
 // replaced by a blank one of the sheet size (black colours, white mask), so the cells
 // written while running always exist. Copies here always sample the nearest pixel.
-void AttachDrawingSurfaces(Context& ctx);
+void AttachDrawingSurfaces(SpriteSheet& sheets);

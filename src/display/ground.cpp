@@ -2,7 +2,8 @@
 
 #include "display/sprite_sheet.h"
 #include "game/tile_codes.h"
-#include "shell/context.h"
+#include "display/screen.h"
+#include "game/game_world.h"
 
 namespace {
 
@@ -69,8 +70,8 @@ void FinishWallEdges(Surface& surface, int x, int y, int bits) {
 
 }  // namespace
 
-void DrawGround(Context& ctx, Surface& surface, int x, int y, int type, int bits, int frame) {
-    SpriteSheet& sheets = ctx.sheets;
+void DrawGround(Screen& screen, Surface& surface, int x, int y, int type, int bits, int frame) {
+    SpriteSheet& sheets = screen.sheets;
     const bool onBoard = frame >= 0;
     if (type == terrain::Fence) {
         DrawFence(sheets, surface, x, y, bits, onBoard);
@@ -93,7 +94,7 @@ void DrawGround(Context& ctx, Surface& surface, int x, int y, int type, int bits
     // Lake corners: the other terrain, composed in the scratch cell, replaces each
     // flagged corner along a quarter circle, with a shore line on the boundary.
     const int other = type == terrain::Lake ? terrain::Floor : terrain::Lake;
-    DrawGround(ctx, sheets.colour, kScratchCellX, kScratchCellY, other, 0, frame);
+    DrawGround(screen, sheets.colour, kScratchCellX, kScratchCellY, other, 0, frame);
     for (int i = 0; i < 2; ++i) {
         for (int j = 0; j < 2; ++j) {
             if (!(bits & (1 << (j + 2 * i)))) continue;

@@ -8,7 +8,8 @@
 #include "display/bar_text.h"
 #include "display/draw_tile.h"
 #include "game/board.h"
-#include "shell/context.h"
+#include "display/screen.h"
+#include "game/game_world.h"
 
 namespace {
 
@@ -26,21 +27,21 @@ constexpr int kKeyColours = 5;
 bool LevelOnShow(GameMode mode) { return mode >= GameMode::LevelIntro && mode <= GameMode::LevelComplete; }
 bool GameEnded(GameMode mode) { return mode == GameMode::GameOver || mode == GameMode::SetComplete; }
 
-void CopyOpaque(Context& ctx, int x, int y, int w, int h, int sx, int sy) {
-    BitBlt(ctx.window, x, y, w, h, ctx.sheets.colour, sx, sy, RasterOp::SrcCopy);
+void CopyOpaque(Screen& screen, int x, int y, int w, int h, int sx, int sy) {
+    BitBlt(screen.window, x, y, w, h, screen.sheets.colour, sx, sy, RasterOp::SrcCopy);
 }
 
 class InfoBarDraw {
 public:
-    InfoBarDraw(Context& ctx, bool full)
-        : ctx_(ctx), cache_(ctx.display.InfoBarCache), full_(full), p_(ctx.view.InfoPanelLeft),
-          w_(ctx.view.InfoPanelWidth), pos_(ctx.display.InfoBarPosition), h_(ctx.display.ScaleHeight) {}
+    InfoBarDraw(Screen& screen, bool full)
+        : screen_(screen), world_(screen.World()), cache_(screen.display.InfoBarCache), full_(full), p_(screen.view.InfoPanelLeft),
+          w_(screen.view.InfoPanelWidth), pos_(screen.display.InfoBarPosition), h_(screen.display.ScaleHeight) {}
 
     void Run() {
-        const GameMode mode = ctx_.Mode;
+        const GameMode mode = world_.Mode;
         if (mode != GameMode::Editing && mode != GameMode::Idle) {
             if (LevelOnShow(mode)) {
-                if (ctx_.Game.InBonusLevel) BonusCount(); else ApeCountsAndLives();
+                if (world_.Game.InBonusLevel) BonusCount(); else ApeCountsAndLives();
             }
             if (GameEnded(mode) && full_) EndOfGameHeading();
             Time();
@@ -57,29 +58,29 @@ private:
     }
 
     void Write(const std::string& text, int x, int y, int field, bool rightAlign = false) {
-        DrawBarText(ctx_, ctx_.window, text, x, y, field, rightAlign, false);
+        DrawBarText(screen_, screen_.window, text, x, y, field, rightAlign, false);
     }
 
     void BonusCount() {
-        if (full_) CopyOpaque(ctx_, pos_ == 2 ? p_ + w_ - 138 : p_, 12, 138, 15, 354, 220);
-        if (!Changed(ctx_.Game.BonusCatch, cache_.BonusCatch)) return;
+        if (full_) CopyOpaque(screen_, pos_ == 2 ? p_ + w_ - 138 : p_, 12, 138, 15, 354, 220);
+        if (!Changed(world_.Game.BonusCatch, cache_.BonusCatch)) return;
         const int y = pos_ == 2 ? 8 : 67;
-        if (full_) DrawTile(ctx_, ctx_.window, kPileCode, FloorLayer, p_, y - 3, TileDrawMode::Plain);
-        Write(std::to_string(ctx_.Game.BonusCatch), p_ + 40, y, 100);
+        if (full_) DrawTile(screen_, screen_.window, kPileCode, FloorLayer, p_, y - 3, TileDrawMode::Plain);
+        Write(std::to_string(world_.Game.BonusCatch), p_ + 40, y, 100);
     }
 
     void ApeCountsAndLives() {
-        const GameState& game = ctx_.Game;
+        const GameState& game = world_.Game;
         int x = p_, y = 8;
         for (int i = 0; i < 4; ++i) {
             if (pos_ != 2) {
                 x = p_;
                 y = 14 + 36 * i;
             }
-            if (full_) CopyOpaque(ctx_, x, y - 3, kFaceSize, kFaceHeight, kFaceSize * i, 0);
+            if (full_) CopyOpaque(screen_, x, y - 3, kFaceSize, kFaceHeight, kFaceSize * i, 0);
             int pile = 0;
             if (i >= 1 && (pos_ == 2 || full_))
-                pile = DrawTile(ctx_, ctx_.window, kPileCode + i, FloorLayer, x + 28, y - 3,
+                pile = DrawTile(screen_, screen_.window, kPileCode + i, FloorLayer, x + 28, y - 3,
                                 full_ ? TileDrawMode::Plain : TileDrawMode::Measure);
             x += pos_ == 2 ? 28 + pile + 6 : 28 + 30 + 6;
             const int count = game.ApeCounts[static_cast<std::size_t>(i)];
@@ -94,8 +95,8 @@ private:
             y = 180;
         }
         if (full_) {
-            if (game.CheatFlags & 1) CopyOpaque(ctx_, x, y - 3, 23, 30, 461, 0);
-            else CopyOpaque(ctx_, x, y - 3, 28, 30, 0, 118);
+            if (game.CheatFlags & 1) CopyOpaque(screen_, x, y - 3, 23, 30, 461, 0);
+            else CopyOpaque(screen_, x, y - 3, 28, 30, 0, 118);
         }
         Write(std::to_string(game.Lives), x + 40, y, 18);
     }
@@ -103,26 +104,26 @@ private:
     void EndOfGameHeading() {
         int y = 8;
         if (pos_ != 2) {
-            DrawTile(ctx_, ctx_.window, kApeFaceCode, ObjectLayer, p_ + (w_ - 36) / 2, 8, TileDrawMode::Icon);
+            DrawTile(screen_, screen_.window, kApeFaceCode, ObjectLayer, p_ + (w_ - 36) / 2, 8, TileDrawMode::Icon);
             y = 52;
         }
-        DrawTitleLogo(ctx_, p_ + w_ / 2, y, logo::CentreX | (pos_ != 2 ? logo::Stacked : 0));
+        DrawTitleLogo(screen_, p_ + w_ / 2, y, logo::CentreX | (pos_ != 2 ? logo::Stacked : 0));
     }
 
     void Time() {
         const int x = p_, y = pos_ == 2 ? h_ - 32 : 230;
-        if (LevelOnShow(ctx_.Mode)) {
-            const int seconds = static_cast<int>(std::floor(ctx_.Game.TimeLeft / 4.0));
+        if (LevelOnShow(world_.Mode)) {
+            const int seconds = static_cast<int>(std::floor(world_.Game.TimeLeft / 4.0));
             if (!Changed(seconds, cache_.Seconds)) return;
-            if (full_) DrawTile(ctx_, ctx_.window, kClockCode, FloorLayer, x, y - 3, TileDrawMode::Plain);
+            if (full_) DrawTile(screen_, screen_.window, kClockCode, FloorLayer, x, y - 3, TileDrawMode::Plain);
             Write(TimeText(seconds), x + 40, y, 102);
-        } else if (GameEnded(ctx_.Mode) && pos_ == 2) {
-            DrawTile(ctx_, ctx_.window, kApeFaceCode, ObjectLayer, x, y - 6, TileDrawMode::Icon);
+        } else if (GameEnded(world_.Mode) && pos_ == 2) {
+            DrawTile(screen_, screen_.window, kApeFaceCode, ObjectLayer, x, y - 6, TileDrawMode::Icon);
         }
     }
 
     void Score() {
-        const long long score = ctx_.Game.Score;
+        const long long score = world_.Game.Score;
         if (!full_ && score == cache_.Score) return;
         cache_.Score = score;
         if (pos_ == 2) Write(ScoreText(score), p_ + w_ - 138, h_ - 32, 138, true);
@@ -130,17 +131,17 @@ private:
     }
 
     void StatusArea() {
-        const std::string& text = ctx_.Status.StatusText;
-        const int keys = ctx_.Game.KeysHeld;
+        const std::string& text = world_.Status.StatusText;
+        const int keys = world_.Game.KeysHeld;
         if (!full_ && keys == cache_.KeysHeld && text == cache_.StatusText) return;
-        const TextRect r = ctx_.display.StatusRect;
-        ctx_.window.FillRect(r.left, r.top, r.right - r.left + 1, r.bottom - r.top + 1, kBlackPixel);
-        const bool playing = ctx_.Mode != GameMode::Editing && ctx_.Mode != GameMode::Idle;
+        const TextRect r = screen_.display.StatusRect;
+        screen_.window.FillRect(r.left, r.top, r.right - r.left + 1, r.bottom - r.top + 1, kBlackPixel);
+        const bool playing = world_.Mode != GameMode::Editing && world_.Mode != GameMode::Idle;
         if (!text.empty()) {
             unsigned format = text_format::WordBreak | text_format::NoPrefix;
             if (pos_ == 2 && playing) format |= text_format::Centre;
-            ctx_.textDrawer->DrawText(ctx_.window, text, r, format, TextStyle{kStatusPoints, true, kStatusColour});
-        } else if (LevelOnShow(ctx_.Mode) && keys != 0) {
+            screen_.textDrawer->DrawText(screen_.window, text, r, format, TextStyle{kStatusPoints, true, kStatusColour});
+        } else if (LevelOnShow(world_.Mode) && keys != 0) {
             Keys(keys, r);
         }
         cache_.KeysHeld = keys;
@@ -161,13 +162,14 @@ private:
                 x = r.left + 39 * (k % 3);   // three to a row
                 y = r.top + 23 * (k / 3);
             }
-            BitBlt(ctx_.window, x, y, kKeyWidth, kKeyHeight, ctx_.sheets.colour, kKeyX + kKeyWidth * j, kKeyY,
+            BitBlt(screen_.window, x, y, kKeyWidth, kKeyHeight, screen_.sheets.colour, kKeyX + kKeyWidth * j, kKeyY,
                    RasterOp::SrcPaint);
             ++k;
         }
     }
 
-    Context& ctx_;
+    Screen& screen_;
+    const GameWorld& world_;
     InfoBarValues& cache_;
     const bool full_;
     const int p_, w_, pos_, h_;
@@ -188,18 +190,19 @@ std::string ScoreText(long long score) {
     return text;
 }
 
-void DrawInfoBar(Context& ctx, int full) {
-    InfoBarDraw(ctx, full != 0).Run();
+void DrawInfoBar(Screen& screen, int full) {
+    InfoBarDraw(screen, full != 0).Run();
 }
 
-void SetStatusRect(Context& ctx) {
-    const int p = ctx.view.InfoPanelLeft, w = ctx.view.InfoPanelWidth, h = ctx.display.ScaleHeight;
-    TextRect& r = ctx.display.StatusRect;
-    switch (ctx.Mode) {
+void SetStatusRect(Screen& screen) {
+    const GameWorld& world = screen.World();
+    const int p = screen.view.InfoPanelLeft, w = screen.view.InfoPanelWidth, h = screen.display.ScaleHeight;
+    TextRect& r = screen.display.StatusRect;
+    switch (world.Mode) {
         case GameMode::Editing: r = {p, h - 48, p + w - 12, h}; break;
-        case GameMode::Idle: r = {p, ctx.display.SplashPanelTop + 80, p + w - 12, ctx.display.cmdSplash[0].Top - 12}; break;
+        case GameMode::Idle: r = {p, screen.display.SplashPanelTop + 80, p + w - 12, screen.display.cmdSplash[0].Top - 12}; break;
         default:
-            if (ctx.display.InfoBarPosition == 2) r = {p + 150, h - 34, p + w - 150, h};
+            if (screen.display.InfoBarPosition == 2) r = {p + 150, h - 34, p + w - 150, h};
             else r = {p, h - 120, p + w - 12, h - 56};
             break;
     }

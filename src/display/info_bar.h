@@ -5,7 +5,7 @@
 
 #include <string>
 
-struct Context;
+struct Screen;
 
 // The time left in whole seconds as minutes and seconds ("9:59"); "----" when negative.
 std::string TimeText(int seconds);
@@ -14,7 +14,7 @@ std::string ScoreText(long long score);
 
 // full −1 draws everything; 0 draws only the values that differ from the ones last drawn.
 // In the editor and on the start-up screen only the status area is drawn.
-void DrawInfoBar(Context& ctx, int full);
+void DrawInfoBar(Screen& screen, int full);
 
 // Places the status area for the mode, the bar's position and the panel.
-void SetStatusRect(Context& ctx);
+void SetStatusRect(Screen& screen);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-struct Context;
+struct Screen;
 
 // One entry per level of the set, in order. The current level shows the level record's
 // name, so a renamed level reads right before it is stored.
-std::vector<std::string> LevelListEntries(const Context& ctx);
+std::vector<std::string> LevelListEntries(const Screen& screen);

@@ -1,11 +1,14 @@
 #include "display/overlays.h"
 
+#include "platform/services.h"
+
 #include <algorithm>
 #include <cstdlib>
 
 #include "levels/level_set.h"
-#include "shell/context.h"
-#include "shell/text_utils.h"
+#include "display/screen.h"
+#include "game/game_world.h"
+#include "platform/text_utils.h"
 
 namespace {
 
@@ -25,20 +28,22 @@ bool Present(const OverlayLine& line) { return line.Size != 0 && !TrimBlanks(lin
 TextStyle StyleOf(const OverlayLine& line) { return TextStyle{std::abs(line.Size), line.Size > 1, line.Colour}; }
 
 // "Level 3" and "Easy Start", or "Level" and "3" for a level without a name.
-OverlayMessage Announcement(const Context& ctx, const std::string& word) {
-    const std::string number = std::to_string(ctx.Set.CurrentLevel);
-    const std::string& name = ctx.Level.Name;
+OverlayMessage Announcement(const Screen& screen, const std::string& word) {
+    const GameWorld& world = screen.World();
+    const std::string number = std::to_string(world.Set.CurrentLevel);
+    const std::string& name = world.Level.Name;
     return {{name.empty() ? word : word + " " + number, kOrange, -9}, {name.empty() ? number : name, kYellow, 14}};
 }
 
 }  // namespace
 
-OverlayMessage ModeMessage(const Context& ctx) {
-    const GameMode mode = ctx.Mode;
-    const GameState& game = ctx.Game;
+OverlayMessage ModeMessage(const Screen& screen) {
+    const GameWorld& world = screen.World();
+    const GameMode mode = world.Mode;
+    const GameState& game = world.Game;
     if (game.InBonusLevel || mode == GameMode::SetComplete) {
         if (mode == GameMode::SetComplete) {
-            const bool standard = SamePath(ctx.Set.SetPath, ctx.Set.StandardSetPath);
+            const bool standard = SamePath(world.Set.SetPath, world.Set.StandardSetPath);
             return {{"Congratulations!", kGreen, 9},
                     {std::string("You have completed ") + (standard ? kProgramTitle : "this set of levels"), kCyan, 11}};
         }
@@ -48,7 +53,7 @@ OverlayMessage ModeMessage(const Context& ctx) {
     }
     if (game.Testing) {
         switch (mode) {
-            case GameMode::LevelIntro: return Announcement(ctx, "Testing Level");
+            case GameMode::LevelIntro: return Announcement(screen, "Testing Level");
             case GameMode::LevelFailed:
             case GameMode::GameOver: return {{"Testing Level", kRed, -9}, {"Level Failed", kWhite, 11}};
             case GameMode::LevelComplete: return {{"Testing Level", kGreen, -9}, {"Level Complete", kWhite, 11}};
@@ -56,7 +61,7 @@ OverlayMessage ModeMessage(const Context& ctx) {
         }
     }
     switch (mode) {
-        case GameMode::LevelIntro: return Announcement(ctx, "Level");
+        case GameMode::LevelIntro: return Announcement(screen, "Level");
         case GameMode::LevelFailed: return {{"Level Failed", kRed, 11}, {"Try again...", kWhite, 9}};
         case GameMode::LevelComplete: return {{"Congratulations!", kGreen, 9}, {"Level Complete", kWhite, 11}};
         case GameMode::GameOver: return {{"Game Over", kRed, 20}, {}};
@@ -64,8 +69,8 @@ OverlayMessage ModeMessage(const Context& ctx) {
     }
 }
 
-OverlayBox ShowOverlay(Context& ctx, const OverlayLine& title, const OverlayLine& second) {
-    const ViewGeometry& v = ctx.view;
+OverlayBox ShowOverlay(Screen& screen, const OverlayLine& title, const OverlayLine& second) {
+    const ViewGeometry& v = screen.view;
     const OverlayLine* lines[2] = {&title, &second};
     int widths[2] = {0, 0}, heights[2] = {0, 0};
     bool present[2] = {false, false};
@@ -73,7 +78,7 @@ OverlayBox ShowOverlay(Context& ctx, const OverlayLine& title, const OverlayLine
         present[i] = Present(*lines[i]);
         if (!present[i]) continue;
         const TextRect measured =
-            ctx.textDrawer->DrawText(ctx.window, lines[i]->Text, TextRect{0, 0, v.ViewWidth - 40, 0}, kMeasure,
+            screen.textDrawer->DrawText(screen.window, lines[i]->Text, TextRect{0, 0, v.ViewWidth - 40, 0}, kMeasure,
                                      StyleOf(*lines[i]));
         heights[i] = measured.Height();
         widths[i] = measured.Width() + 1;
@@ -85,12 +90,12 @@ OverlayBox ShowOverlay(Context& ctx, const OverlayLine& title, const OverlayLine
     box.Height = heights[0] + heights[1] + kMargin * (present[0] && present[1] ? 3 : 2);
     box.Left = v.ViewLeft + (v.ViewWidth - box.Width) / 2;
     box.Top = v.ViewTop + (v.ViewHeight - box.Height) / 2;
-    ctx.window.FillRect(box.Left, box.Top, box.Width, box.Height, kBlackPixel);
+    screen.window.FillRect(box.Left, box.Top, box.Width, box.Height, kBlackPixel);
 
     int top = box.Top + kMargin;
     for (int i = 0; i < 2; ++i) {
         if (!present[i]) continue;
-        ctx.textDrawer->DrawText(ctx.window, lines[i]->Text,
+        screen.textDrawer->DrawText(screen.window, lines[i]->Text,
                                  TextRect{box.Left, top, box.Left + box.Width, top + heights[i]}, kDraw,
                                  StyleOf(*lines[i]));
         top += heights[i] + kMargin;
@@ -98,7 +103,7 @@ OverlayBox ShowOverlay(Context& ctx, const OverlayLine& title, const OverlayLine
     return box;
 }
 
-void ShowModeMessage(Context& ctx) {
-    const OverlayMessage message = ModeMessage(ctx);
-    if (Present(message.Title) || Present(message.Second)) ShowOverlay(ctx, message.Title, message.Second);
+void ShowModeMessage(Screen& screen) {
+    const OverlayMessage message = ModeMessage(screen);
+    if (Present(message.Title) || Present(message.Second)) ShowOverlay(screen, message.Title, message.Second);
 }

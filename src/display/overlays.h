@@ -5,7 +5,7 @@
 
 #include "platform/surface.h"
 
-struct Context;
+struct Screen;
 
 // One line of a message: a size below 0 is that size in regular weight, above 1 bold;
 // a size of 0 or a text of blanks leaves the line out.
@@ -25,11 +25,11 @@ struct OverlayBox {
 };
 
 // The message of the current mode; both lines left out when the mode announces nothing.
-OverlayMessage ModeMessage(const Context& ctx);
+OverlayMessage ModeMessage(const Screen& screen);
 
 // Measures the lines within the view's width less 40, then draws the box centred in the
 // view with the lines centred in it. Returns the box (all zero when nothing was drawn).
-OverlayBox ShowOverlay(Context& ctx, const OverlayLine& title, const OverlayLine& second);
+OverlayBox ShowOverlay(Screen& screen, const OverlayLine& title, const OverlayLine& second);
 
 // The current mode's message, if any, over the view.
-void ShowModeMessage(Context& ctx);
+void ShowModeMessage(Screen& screen);

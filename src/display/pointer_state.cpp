@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "display/view_menu.h"
-#include "shell/context.h"
-#include "shell/text_utils.h"
+#include "display/screen.h"
+#include "game/game_world.h"
+#include "platform/text_utils.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ void RectangleSide(int anchor, int cell, int brush, int& start, int& size) {
 
 std::string Coordinates(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
 
-void PlaceMarker(const Context& ctx, int x, int y, int w, int h, PointerState& out) {
-    const ViewGeometry& v = ctx.view;
+void PlaceMarker(const Screen& screen, int x, int y, int w, int h, PointerState& out) {
+    const ViewGeometry& v = screen.view;
     const double scaleX = static_cast<double>(v.ViewWidth) / std::max(1, v.ViewBoardWidth);
     const double scaleY = static_cast<double>(v.ViewHeight) / std::max(1, v.ViewBoardHeight);
     out.MarkerLeft = v.ViewLeft + std::max(0, RoundPixel((kCell * x - v.ScrollX) * scaleX));
@@ -43,16 +44,17 @@ void PlaceMarker(const Context& ctx, int x, int y, int w, int h, PointerState& o
     out.MarkerHeight = std::max(1, bottom + v.ViewTop - out.MarkerTop);
 }
 
-void EditorPointer(const Context& ctx, const EditorPointerInputs& editor, PointerState& out) {
+void EditorPointer(const Screen& screen, const EditorPointerInputs& editor, PointerState& out) {
+    const GameWorld& world = screen.World();
     out.ShowsHint = true;
-    const InputState& input = ctx.input;
-    if (PaletteItemAt(ctx, input.PointerX, input.PointerY) != 0) {
+    const InputState& input = world.input;
+    if (PaletteItemAt(screen, input.PointerX, input.PointerY) != 0) {
         out.Hint = "Click to select this block.";
         out.Shape = PointerShape::UpArrow;
         return;
     }
     int x = 0, y = 0;
-    if (!MouseOverGame(ctx, x, y, editor.BrushWidth, editor.BrushHeight)) return;
+    if (!MouseOverGame(screen, x, y, editor.BrushWidth, editor.BrushHeight)) return;
 
     const bool left = (input.HeldButtons & kLeftButton) != 0;
     const bool right = (input.HeldButtons & kRightButton) != 0;
@@ -63,7 +65,7 @@ void EditorPointer(const Context& ctx, const EditorPointerInputs& editor, Pointe
         RectangleSide(editor.AnchorX, x, editor.BrushWidth, x, w);
         RectangleSide(editor.AnchorY, y, editor.BrushHeight, y, h);
     }
-    PlaceMarker(ctx, x, y, w, h, out);
+    PlaceMarker(screen, x, y, w, h, out);
     out.MarkerVisible = true;
     out.Shape = PointerShape::UpArrow;
 
@@ -80,9 +82,10 @@ void EditorPointer(const Context& ctx, const EditorPointerInputs& editor, Pointe
 
 }  // namespace
 
-int PaletteItemAt(const Context& ctx, int x, int y) {
-    if (ctx.Mode != GameMode::Editing) return 0;
-    const ViewGeometry& v = ctx.view;
+int PaletteItemAt(const Screen& screen, int x, int y) {
+    const GameWorld& world = screen.World();
+    if (world.Mode != GameMode::Editing) return 0;
+    const ViewGeometry& v = screen.view;
     if (x < v.InfoPanelLeft || y < v.PaletteTop || v.PaletteColumns <= 0) return 0;
     const int column = (x - v.InfoPanelLeft) / kPalettePitch;
     const int row = (y - v.PaletteTop) / kPalettePitch;
@@ -93,18 +96,19 @@ int PaletteItemAt(const Context& ctx, int x, int y) {
     return item <= kPaletteItems ? item : 0;
 }
 
-PointerState ComputePointerState(const Context& ctx, const EditorPointerInputs& editor) {
+PointerState ComputePointerState(const Screen& screen, const EditorPointerInputs& editor) {
+    const GameWorld& world = screen.World();
     PointerState out;
-    if (ctx.Mode == GameMode::Editing) {
-        EditorPointer(ctx, editor, out);
+    if (world.Mode == GameMode::Editing) {
+        EditorPointer(screen, editor, out);
         return out;
     }
-    if (ctx.Mode == GameMode::Playing) {
-        const auto& mouse = ctx.controls.MouseBindings;
+    if (world.Mode == GameMode::Playing) {
+        const auto& mouse = world.controls.MouseBindings;
         const bool pointerSteers = std::find(mouse.begin(), mouse.end(), 10) != mouse.end();
         int x = 0, y = 0;
-        if (pointerSteers && MouseOverGame(ctx, x, y) &&
-            (x != ctx.Game.PlayerX || y != ctx.Game.PlayerY))
+        if (pointerSteers && MouseOverGame(screen, x, y) &&
+            (x != world.Game.PlayerX || y != world.Game.PlayerY))
             out.Shape = PointerShape::Crosshair;
     }
     return out;

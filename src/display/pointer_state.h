@@ -4,7 +4,7 @@
 
 #include <string>
 
-struct Context;
+struct Screen;
 
 enum class PointerShape { Default, UpArrow, Crosshair };
 
@@ -24,6 +24,6 @@ struct PointerState {
 };
 
 // The palette position 1..57 under window pixel (x, y) in Editing, else 0.
-int PaletteItemAt(const Context& ctx, int x, int y);
+int PaletteItemAt(const Screen& screen, int x, int y);
 
-PointerState ComputePointerState(const Context& ctx, const EditorPointerInputs& editor);
+PointerState ComputePointerState(const Screen& screen, const EditorPointerInputs& editor);

@@ -2,9 +2,9 @@
 // The view drawn on the window: the ground buffer copied (scaled when the view is),
 // the floor items, objects and flying things over it, and the mode's message.
 
-struct Context;
+struct Screen;
 
-void RedrawView(Context& ctx);
+void RedrawView(Screen& screen);
 
 // Whether the view is magnified or shrunk (the window size differs from the board size shown).
-bool ViewIsScaled(const Context& ctx);
+bool ViewIsScaled(const Screen& screen);

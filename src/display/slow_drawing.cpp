@@ -4,7 +4,8 @@
 
 #include "display/redraw.h"
 #include "display/view_menu.h"
-#include "shell/context.h"
+#include "display/screen.h"
+#include "game/game_world.h"
 
 namespace {
 
@@ -13,31 +14,26 @@ constexpr double kSlowRedrawSeconds = 0.1;
 
 }  // namespace
 
-double TimeOfDay(const Context& ctx) {
-    if (ctx.display.TimeOfDay) return ctx.display.TimeOfDay();
+double TimeOfDay(const Screen& screen) {
+    if (screen.display.TimeOfDay) return screen.display.TimeOfDay();
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-void WatchRedraw(Context& ctx, double started) {
-    DisplayState& d = ctx.display;
-    const double now = TimeOfDay(ctx);
-    if (d.SlowDrawingWatch < 1 || now <= started || ctx.Mode == GameMode::Editing || !ViewIsScaled(ctx)) return;
+void WatchRedraw(Screen& screen, double started) {
+    const GameWorld& world = screen.World();
+    DisplayState& d = screen.display;
+    const double now = TimeOfDay(screen);
+    if (d.SlowDrawingWatch < 1 || now <= started || world.Mode == GameMode::Editing || !ViewIsScaled(screen)) return;
     d.SlowDrawingTime += now - started;
     if (d.SlowDrawingWatch != kMeasuredRedraws) {
         ++d.SlowDrawingWatch;
         return;
     }
-    if (d.SlowDrawingTime / kMeasuredRedraws > kSlowRedrawSeconds && ctx.viewOptions.Stretch) {
-        const std::string text = std::string("The game appears to be running very slowly with these View settings.") +
-                                 "\r\nWould you like to turn off '" + StretchCaptionWithoutAccessKey() +
-                                 "' in order to improve performance?";
-        if (ctx.services.ShowMessage(text, MessageIcon::Warning, MessageButtons::YesNo, kProgramTitle) ==
-            MessageAnswer::Yes) {
-            ToggleStretch(ctx);
-        } else {
-            d.SlowDrawingWatch = -1;
-        }
+    if (d.SlowDrawingTime / kMeasuredRedraws > kSlowRedrawSeconds && screen.viewOptions.Stretch) {
+        // The watch rests until the shell has asked whether to stop stretching.
+        d.SlowDrawingNoticed = true;
+        d.SlowDrawingWatch = 0;
         return;
     }
     d.SlowDrawingWatch = 1;

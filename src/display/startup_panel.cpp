@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "display/draw_tile.h"
-#include "shell/context.h"
+#include "display/screen.h"
+#include "game/game_world.h"
 
 namespace {
 
@@ -13,23 +14,23 @@ constexpr int kButtonGap = 12;
 
 }  // namespace
 
-int SplashButtonHeight(const Context& ctx) {
+int SplashButtonHeight(const Screen& screen) {
     int height = 0;
-    for (const ControlPlace& button : ctx.display.cmdSplash) height = std::max(height, button.Height);
+    for (const ControlPlace& button : screen.display.cmdSplash) height = std::max(height, button.Height);
     return height;
 }
 
-void LayOutStartupScreen(Context& ctx) {
-    DisplayState& d = ctx.display;
+void LayOutStartupScreen(Screen& screen) {
+    DisplayState& d = screen.display;
     auto& buttons = d.cmdSplash;
 
     // Taken from the buttons' places before they move.
-    const int left = std::min(ctx.view.ViewLeft - 252, buttons[0].Left);
-    const int top = std::max(8, std::min(ctx.view.ViewTop, (buttons[0].Top - 320) / 2));
+    const int left = std::min(screen.view.ViewLeft - 252, buttons[0].Left);
+    const int top = std::max(8, std::min(screen.view.ViewTop, (buttons[0].Top - 320) / 2));
 
-    BitBlt(ctx.window, left, top, kPlantSize, kPlantSize, ctx.sheets.colour, kPlantX, kPlantY, RasterOp::SrcCopy);
-    DrawTitleLogo(ctx, left + 8, top + 8, 0);
-    BitBlt(ctx.window, left + 80, top + 40, kCaptionWidth, kCaptionHeight, ctx.sheets.colour, kCaptionX, kCaptionY,
+    BitBlt(screen.window, left, top, kPlantSize, kPlantSize, screen.sheets.colour, kPlantX, kPlantY, RasterOp::SrcCopy);
+    DrawTitleLogo(screen, left + 8, top + 8, 0);
+    BitBlt(screen.window, left + 80, top + 40, kCaptionWidth, kCaptionHeight, screen.sheets.colour, kCaptionX, kCaptionY,
            RasterOp::SrcCopy);
 
     int widths = 0;
@@ -42,6 +43,6 @@ void LayOutStartupScreen(Context& ctx) {
         x += button.Width + kButtonGap;
     }
 
-    ctx.view.InfoPanelLeft = left;
+    screen.view.InfoPanelLeft = left;
     d.SplashPanelTop = top;
 }

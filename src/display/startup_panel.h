@@ -6,7 +6,7 @@
 
 #include "platform/surface.h"
 
-struct Context;
+struct Screen;
 
 // cmdSplash(0..2): start a new game, load a game, create levels.
 inline constexpr std::array<const char*, 3> kSplashCaptions = {"Start a new game", "Load an existing game",
@@ -14,9 +14,9 @@ inline constexpr std::array<const char*, 3> kSplashCaptions = {"Start a new game
 inline constexpr Pixel kSplashButtonColour = Rgb(255, 192, 128);
 
 // The height the buttons take from the client area (the tallest of them).
-int SplashButtonHeight(const Context& ctx);
+int SplashButtonHeight(const Screen& screen);
 
 // After the view is placed: the panel follows the view but never stands right of the first
 // button, the buttons are centred along the bottom, and the information panel starts at
 // the panel's left. Draws the plant, the logo and the caption strip on the window.
-void LayOutStartupScreen(Context& ctx);
+void LayOutStartupScreen(Screen& screen);

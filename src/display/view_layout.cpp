@@ -9,8 +9,9 @@
 #include "display/view_scroll.h"
 #include "game/board.h"
 #include "game/outcome.h"
-#include "shell/context.h"
-#include "shell/text_utils.h"
+#include "display/screen.h"
+#include "game/game_world.h"
+#include "platform/text_utils.h"
 
 namespace {
 
@@ -26,14 +27,15 @@ struct Area {
 int ToInt(double value) { return static_cast<int>(RoundHalfEven(value)); }
 
 // The panel's width and the position the bar takes in this mode; fills the palette's place.
-int LayOutPanel(Context& ctx, int& position) {
-    ViewGeometry& v = ctx.view;
-    const DisplayState& d = ctx.display;
-    if (ctx.Mode == GameMode::Idle) {
+int LayOutPanel(Screen& screen, int& position) {
+    const GameWorld& world = screen.World();
+    ViewGeometry& v = screen.view;
+    const DisplayState& d = screen.display;
+    if (world.Mode == GameMode::Idle) {
         position = 0;
         return 240;
     }
-    if (ctx.Mode == GameMode::Editing) {
+    if (world.Mode == GameMode::Editing) {
         position = 0;
         v.PaletteTop = d.cmbLevels.Top + d.cmbLevels.Height + 8;
         // A client shorter than the minimum could leave no palette row; one row at least.
@@ -43,18 +45,19 @@ int LayOutPanel(Context& ctx, int& position) {
         v.PaletteColumns = (width + 4) / kPalettePitch;
         return width;
     }
-    position = ctx.viewOptions.InfoBarPosition;
+    position = screen.viewOptions.InfoBarPosition;
     return position == 2 ? d.ScaleWidth - 24 : 138;
 }
 
-Area AvailableArea(const Context& ctx, int panelWidth, int position) {
-    const DisplayState& d = ctx.display;
+Area AvailableArea(const Screen& screen, int panelWidth, int position) {
+    const GameWorld& world = screen.World();
+    const DisplayState& d = screen.display;
     Area a;
     a.left = position == 0 ? panelWidth + 24 : 0;
     a.width = position == 2 ? d.ScaleWidth : d.ScaleWidth - panelWidth - 24;
-    if (ctx.Mode == GameMode::Idle) {
+    if (world.Mode == GameMode::Idle) {
         a.top = 8;
-        a.height = d.ScaleHeight - SplashButtonHeight(ctx) - 24;
+        a.height = d.ScaleHeight - SplashButtonHeight(screen) - 24;
     } else if (position == 2) {
         a.top = 40;
         a.height = d.ScaleHeight - 80;
@@ -67,33 +70,35 @@ Area AvailableArea(const Context& ctx, int panelWidth, int position) {
 
 // The magnification: the editor's zoom, or with Stretch the largest whole number of pixels
 // per cell (36..108) at which up to 600 × 600 board pixels fit the area.
-double ZoomFactor(Context& ctx, const Area& area) {
-    if (ctx.Mode == GameMode::Editing) {
-        const int zoom = ctx.viewOptions.EditorZoom;
+double ZoomFactor(Screen& screen, const Area& area) {
+    const GameWorld& world = screen.World();
+    if (world.Mode == GameMode::Editing) {
+        const int zoom = screen.viewOptions.EditorZoom;
         return zoom < 0 ? 1.0 / std::abs(zoom) : std::max(zoom, 1);
     }
-    if (!ctx.viewOptions.Stretch) return 1.0;
-    const int shownWidth = std::max(1, std::min({area.width, 600, ctx.Level.Width * kCellPixels}));
-    const int shownHeight = std::max(1, std::min({area.height, 600, ctx.Level.Height * kCellPixels}));
+    if (!screen.viewOptions.Stretch) return 1.0;
+    const int shownWidth = std::max(1, std::min({area.width, 600, world.Level.Width * kCellPixels}));
+    const int shownHeight = std::max(1, std::min({area.height, 600, world.Level.Height * kCellPixels}));
     double z = std::min(area.width / double(shownWidth), area.height / double(shownHeight));
     z = std::floor(kCellPixels * z + 1e-9) / kCellPixels;
     z = std::clamp(z, 1.0, 3.0);
-    if (ctx.display.SlowDrawingWatch != -1) {
-        ctx.display.SlowDrawingWatch = 1;
-        ctx.display.SlowDrawingTime = 0;
+    if (screen.display.SlowDrawingWatch != -1) {
+        screen.display.SlowDrawingWatch = 1;
+        screen.display.SlowDrawingTime = 0;
     }
     return z;
 }
 
 // How much of the board the view shows; in the editor a board that does not fit brings in
 // a scroll bar, whose room may in turn bring in the other one on the second pass.
-void SizeBoardView(Context& ctx, Area& area, double z) {
-    ViewGeometry& v = ctx.view;
-    DisplayState& d = ctx.display;
-    const bool editing = ctx.Mode == GameMode::Editing;
+void SizeBoardView(Screen& screen, Area& area, double z) {
+    const GameWorld& world = screen.World();
+    ViewGeometry& v = screen.view;
+    DisplayState& d = screen.display;
+    const bool editing = world.Mode == GameMode::Editing;
     const int largest = editing ? 1200 : 600;
     const double divisor = editing && z < 1 ? z : 1.0;
-    const int boardWidth = ctx.Level.Width * kCellPixels, boardHeight = ctx.Level.Height * kCellPixels;
+    const int boardWidth = world.Level.Width * kCellPixels, boardHeight = world.Level.Height * kCellPixels;
     d.hscLevel.Place.Visible = d.vscLevel.Place.Visible = false;
     for (int pass = 0; pass < 2; ++pass) {
         v.ViewBoardWidth = std::min(ToInt(std::clamp(area.width / divisor, 1.0, double(largest))), boardWidth);
@@ -120,10 +125,11 @@ void SizeBoardView(Context& ctx, Area& area, double z) {
     }
 }
 
-void SizeBuffers(Context& ctx) {
-    ViewGeometry& v = ctx.view;
-    const int width = ctx.Level.Width, height = ctx.Level.Height;
-    if (ctx.Mode == GameMode::SetComplete || ctx.Game.InBonusLevel) {
+void SizeBuffers(Screen& screen) {
+    const GameWorld& world = screen.World();
+    ViewGeometry& v = screen.view;
+    const int width = world.Level.Width, height = world.Level.Height;
+    if (world.Mode == GameMode::SetComplete || world.Game.InBonusLevel) {
         v.BufferColumns = width;
         v.BufferRows = height;
     } else {
@@ -139,30 +145,31 @@ void FrameBox(Surface& surface, int x1, int y1, int x2, int y2) {
     surface.FrameRect(x1, y1, x2 - x1 + 1, y2 - y1 + 1, kFrameColour);
 }
 
-void DrawFrames(Context& ctx, const Area& area) {
-    const ViewGeometry& v = ctx.view;
-    const DisplayState& d = ctx.display;
+void DrawFrames(Screen& screen, const Area& area) {
+    const ViewGeometry& v = screen.view;
+    const DisplayState& d = screen.display;
     const int barWidth = d.vscLevel.Place.Visible ? d.ScrollBarSize : 0;
     const int barHeight = d.hscLevel.Place.Visible ? d.ScrollBarSize : 0;
-    FrameBox(ctx.window, area.left - 1, area.top - 1, area.left + area.width + barWidth,
+    FrameBox(screen.window, area.left - 1, area.top - 1, area.left + area.width + barWidth,
              area.top + area.height + barHeight);
-    FrameBox(ctx.window, v.ViewLeft - 1, v.ViewTop - 1, v.ViewLeft + v.ViewWidth + std::max(barWidth - 1, 0),
+    FrameBox(screen.window, v.ViewLeft - 1, v.ViewTop - 1, v.ViewLeft + v.ViewWidth + std::max(barWidth - 1, 0),
              v.ViewTop + v.ViewHeight + std::max(barHeight - 1, 0));
 }
 
-void ResizeBuffers(Context& ctx) {
-    const ViewGeometry& v = ctx.view;
-    const bool final = ctx.Mode == GameMode::SetComplete;
+void ResizeBuffers(Screen& screen) {
+    const GameWorld& world = screen.World();
+    const ViewGeometry& v = screen.view;
+    const bool final = world.Mode == GameMode::SetComplete;
     const int width = final ? v.ViewWidth : v.BufferColumns * kCellPixels;
     const int height = final ? v.ViewHeight : v.BufferRows * kCellPixels;
-    ctx.groundBuffers[0].Resize(width, height);
-    if (ctx.viewOptions.ComplexAnimation) ctx.groundBuffers[1].Resize(width, height);
-    AttachDrawingSurfaces(ctx);
+    screen.groundBuffers[0].Resize(width, height);
+    if (screen.viewOptions.ComplexAnimation) screen.groundBuffers[1].Resize(width, height);
+    AttachDrawingSurfaces(screen.sheets);
 }
 
-void PlaceEditorControls(Context& ctx) {
-    const ViewGeometry& v = ctx.view;
-    DisplayState& d = ctx.display;
+void PlaceEditorControls(Screen& screen) {
+    const ViewGeometry& v = screen.view;
+    DisplayState& d = screen.display;
     ScrollBarPlace& h = d.hscLevel;
     ScrollBarPlace& vertical = d.vscLevel;
     if (h.Place.Visible) {
@@ -179,13 +186,12 @@ void PlaceEditorControls(Context& ctx) {
     }
     d.ScrollCornerShown = h.Place.Visible && vertical.Place.Visible;
     if (d.ScrollCornerShown)
-        ctx.window.FillRect(v.ViewLeft + v.ViewWidth, v.ViewTop + v.ViewHeight, d.ScrollBarSize, d.ScrollBarSize,
+        screen.window.FillRect(v.ViewLeft + v.ViewWidth, v.ViewTop + v.ViewHeight, d.ScrollBarSize, d.ScrollBarSize,
                             kScrollBarColour);
-    ctx.view.ScrollX = h.Place.Visible ? h.Value : 0;
-    ctx.view.ScrollY = vertical.Place.Visible ? vertical.Value : 0;
+    screen.view.ScrollX = h.Place.Visible ? h.Value : 0;
+    screen.view.ScrollY = vertical.Place.Visible ? vertical.Value : 0;
     d.cmbLevels.Width = v.InfoPanelWidth;
     d.cmbLevels.Visible = true;
-    ctx.host->DrawPalette();
 }
 
 }  // namespace
@@ -194,56 +200,55 @@ int RoundAwayFromZero(double value) {
     return static_cast<int>(value < 0 ? std::floor(value) : std::ceil(value));
 }
 
-void LayoutView(Context& ctx, bool keepPlayer) {
-    ViewGeometry& v = ctx.view;
-    DisplayState& d = ctx.display;
-    const GameMode mode = ctx.Mode;
+void LayoutView(Screen& screen, bool keepPlayer) {
+    const GameWorld& world = screen.World();
+    ViewGeometry& v = screen.view;
+    DisplayState& d = screen.display;
+    const GameMode mode = world.Mode;
 
     int position = 0;
-    v.InfoPanelWidth = LayOutPanel(ctx, position);
+    v.InfoPanelWidth = LayOutPanel(screen, position);
     d.InfoBarPosition = position;
-    Area area = AvailableArea(ctx, v.InfoPanelWidth, position);
-    const double z = ZoomFactor(ctx, area);
+    Area area = AvailableArea(screen, v.InfoPanelWidth, position);
+    const double z = ZoomFactor(screen, area);
 
-    if (mode == GameMode::SetComplete) {
-        // The final screen: a board of the window's size in cells, for the falling stars.
-        ctx.Level.Width = static_cast<std::int16_t>(area.width / kCellPixels);
-        ctx.Level.Height = static_cast<std::int16_t>(area.height / kCellPixels);
-    }
-    SizeBoardView(ctx, area, z);
-    SizeBuffers(ctx);
-    if (mode == GameMode::SetComplete) SetUpFallingObjects(ctx);
+    // The final screen's board is as large as the window in cells; the rules size it from this.
+    d.FinalScreenWidth = area.width / kCellPixels;
+    d.FinalScreenHeight = area.height / kCellPixels;
+    SizeBoardView(screen, area, z);
+    SizeBuffers(screen);
 
-    if (ctx.window.Width() != d.ScaleWidth || ctx.window.Height() != d.ScaleHeight)
-        ctx.window.Resize(d.ScaleWidth, d.ScaleHeight);
-    ctx.window.Fill(kBlackPixel);
+    if (screen.window.Width() != d.ScaleWidth || screen.window.Height() != d.ScaleHeight)
+        screen.window.Resize(d.ScaleWidth, d.ScaleHeight);
+    screen.window.Fill(kBlackPixel);
     v.ViewLeft = area.left + (area.width - v.ViewWidth) / 2;
     v.ViewTop = area.top + (area.height - v.ViewHeight) / 2;
     v.InfoPanelLeft = position == 1 ? d.ScaleWidth - v.InfoPanelWidth - 12 : 12;
 
-    if (mode != GameMode::Idle && mode != GameMode::SetComplete) DrawFrames(ctx, area);
-    ResizeBuffers(ctx);
+    if (mode != GameMode::Idle && mode != GameMode::SetComplete) DrawFrames(screen, area);
+    ResizeBuffers(screen);
 
     d.cmbLevels.Visible = false;
-    if (mode == GameMode::Editing) PlaceEditorControls(ctx);
+    if (mode == GameMode::Editing) PlaceEditorControls(screen);
     for (ControlPlace& button : d.cmdSplash) button.Visible = mode == GameMode::Idle;
-    if (mode == GameMode::Idle) LayOutStartupScreen(ctx);
+    if (mode == GameMode::Idle) LayOutStartupScreen(screen);
 
-    SetStatusRect(ctx);
-    DrawInfoBar(ctx, -1);
+    SetStatusRect(screen);
+    DrawInfoBar(screen, -1);
 
     if (mode == GameMode::Idle) {
-        ScrollView(ctx, (ctx.Level.Width * kCellPixels - v.ViewBoardWidth) / 2,
-                   (ctx.Level.Height * kCellPixels - v.ViewBoardHeight) / 2, true);
+        ScrollView(screen, (world.Level.Width * kCellPixels - v.ViewBoardWidth) / 2,
+                   (world.Level.Height * kCellPixels - v.ViewBoardHeight) / 2, true);
     } else if (keepPlayer) {
-        KeepPlayerInView(ctx, true);
+        KeepPlayerInView(screen, true);
     } else {
-        ScrollView(ctx, v.ScrollX, v.ScrollY, true);
+        ScrollView(screen, v.ScrollX, v.ScrollY, true);
     }
 }
 
-void ResizeClient(Context& ctx, int clientWidth, int clientHeight) {
-    ctx.display.ScaleWidth = clientWidth;
-    ctx.display.ScaleHeight = clientHeight;
-    LayoutView(ctx, ctx.Mode != GameMode::Editing);
+void ResizeClient(Screen& screen, int clientWidth, int clientHeight) {
+    const GameWorld& world = screen.World();
+    screen.display.ScaleWidth = clientWidth;
+    screen.display.ScaleHeight = clientHeight;
+    LayoutView(screen, world.Mode != GameMode::Editing);
 }

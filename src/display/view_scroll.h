@@ -2,7 +2,7 @@
 // Which part of the board the view shows, and the ground buffers that follow it: a
 // small scroll shifts the buffers onto themselves and draws only the uncovered cells.
 
-struct Context;
+struct Screen;
 
 // A rectangle of ground-buffer cells; all zero for none.
 struct BufferCells {
@@ -12,11 +12,11 @@ struct BufferCells {
 
 // Shows board pixel (x, y) at the view's top-left corner (held to the board), moves the
 // buffers' origin with it, then redraws. Without force nothing happens if nothing moved.
-void ScrollView(Context& ctx, int x, int y, bool force);
+void ScrollView(Screen& screen, int x, int y, bool force);
 
 // Scrolls so the player's one-by-two-cell footprint stands in the middle of the view.
-void KeepPlayerInView(Context& ctx, bool force);
+void KeepPlayerInView(Screen& screen, bool force);
 
 // Draws the Terrain layer into the ground buffers (both frames with complex animation),
 // every cell but the excluded ones; on the final screen, the night sky and its ape.
-void RebuildGroundBuffers(Context& ctx, BufferCells excluded = {});
+void RebuildGroundBuffers(Screen& screen, BufferCells excluded = {});

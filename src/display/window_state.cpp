@@ -1,6 +1,7 @@
 #include "display/window_state.h"
 
-#include "shell/context.h"
+#include "display/screen.h"
+#include "game/game_world.h"
 
 namespace {
 
@@ -16,18 +17,19 @@ EntryState Shown(bool visible) {
 
 }  // namespace
 
-InterfaceInputs InterfaceInputsOf(const Context& ctx, int lastSavedSlot, const std::string& lastSavedName,
+InterfaceInputs InterfaceInputsOf(const Screen& screen, int lastSavedSlot, const std::string& lastSavedName,
                                       bool previousLevelShown) {
+    const GameWorld& world = screen.World();
     InterfaceInputs in;
-    in.Mode = ctx.Mode;
-    in.Testing = ctx.Game.Testing;
-    in.InBonusLevel = ctx.Game.InBonusLevel;
-    in.LevelTicks = ctx.Game.LevelTicks;
-    in.LevelCount = static_cast<int>(ctx.Set.Levels.size());
-    in.CurrentLevel = ctx.Set.CurrentLevel;
-    in.SetPath = ctx.Set.SetPath;
-    in.StandardSetPath = ctx.Set.StandardSetPath;
-    in.Loaded = ctx.Set.Loaded;
+    in.Mode = world.Mode;
+    in.Testing = world.Game.Testing;
+    in.InBonusLevel = world.Game.InBonusLevel;
+    in.LevelTicks = world.Game.LevelTicks;
+    in.LevelCount = static_cast<int>(world.Set.Levels.size());
+    in.CurrentLevel = world.Set.CurrentLevel;
+    in.SetPath = world.Set.SetPath;
+    in.StandardSetPath = world.Set.StandardSetPath;
+    in.Loaded = world.Set.Loaded;
     in.LastSavedSlot = lastSavedSlot;
     in.LastSavedName = lastSavedName;
     in.PreviousLevelShown = previousLevelShown;

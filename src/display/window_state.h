@@ -10,7 +10,7 @@
 
 #include "game/game_mode.h"
 
-struct Context;
+struct Screen;
 
 // What the menus depend on, gathered from the game, the level set and the saved games.
 struct InterfaceInputs {
@@ -29,7 +29,7 @@ struct InterfaceInputs {
     bool PreviousLevelShown = false;
 };
 
-InterfaceInputs InterfaceInputsOf(const Context& ctx, int lastSavedSlot, const std::string& lastSavedName,
+InterfaceInputs InterfaceInputsOf(const Screen& screen, int lastSavedSlot, const std::string& lastSavedName,
                                       bool previousLevelShown);
 
 // One entry's settings; an empty optional leaves that property as it is.

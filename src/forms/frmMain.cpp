@@ -32,6 +32,7 @@
 #include "shell/program_info.h"
 #include "shell/sound_speed_menu.h"
 #include "shell/window_placement.h"
+#include "shell/world_driver.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ void PlaceWidget(QWidget* widget, int left, int top, int width, int height) {
 }  // namespace
 
 frmMain::frmMain(Context& ctx, std::string dataFolder, QWidget* parent)
-    : QMainWindow(parent), ctx_(ctx), dataFolder_(std::move(dataFolder)), host_(ctx, *this) {
+    : QMainWindow(parent), ctx_(ctx), dataFolder_(std::move(dataFolder)), host_(*this) {
     setObjectName("frmMain");
     m_ = BuildMainMenus(this);
     for (QAction* action : findChildren<QAction*>())
@@ -208,6 +209,7 @@ void frmMain::UpdatePointer() {
     if (pointer.ShowsHint) {
         CoreCall call(*this);
         SetStatusText(ctx_, pointer.Hint, true);
+        CarryOut(ctx_);
     }
 }
 
@@ -235,7 +237,7 @@ bool frmMain::ChangeZoom(double zoom) {
     return changed;
 }
 
-bool frmMain::MouseOverGame(int& cellX, int& cellY) { return host_.MouseOverGame(cellX, cellY); }
+bool frmMain::MouseOverGame(int& cellX, int& cellY) { return ::MouseOverGame(ctx_, cellX, cellY); }
 
 int frmMain::PaletteItemAt() const { return ::PaletteItemAt(ctx_, ctx_.input.PointerX, ctx_.input.PointerY); }
 
@@ -358,7 +360,7 @@ void frmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isMinimized() && ctx_.Mode == GameMode::Playing) {
         CoreCall call(*this);
-        SetGameMode(ctx_, GameMode::Paused, "");
+        Drive(ctx_, SetGameMode, GameMode::Paused, std::string());
     }
 }
 
@@ -368,23 +370,25 @@ void frmMain::ViewResized(int width, int height) {
     CentrePausedButton();
     CoreCall call(*this);
     ResizeClient(ctx_, width, height);
+    host_.PresentView();
+    UpdatePointer();
 }
 
 void frmMain::ViewKeyDown(QKeyEvent* event) {
     CoreCall call(*this);
     const int key = VirtualKeyFromQt(event->key(), event->modifiers());
-    if (key != 0) KeyDown(ctx_, key, ShiftStateFromQt(event->modifiers()));
+    if (key != 0) Drive(ctx_, KeyDown, key, ShiftStateFromQt(event->modifiers()));
     // The characters the key typed, for the code words.
     for (const char byte : FromQString(event->text())) {
         const int character = static_cast<unsigned char>(byte);
-        if (character != 0) KeyPress(ctx_, character);
+        if (character != 0) Drive(ctx_, KeyPress, character);
     }
 }
 
 void frmMain::ViewKeyUp(QKeyEvent* event) {
     if (event->isAutoRepeat()) return;
     CoreCall call(*this);
-    KeyUp(ctx_, VirtualKeyFromQt(event->key(), event->modifiers()), ShiftStateFromQt(event->modifiers()));
+    Drive(ctx_, KeyUp, VirtualKeyFromQt(event->key(), event->modifiers()), ShiftStateFromQt(event->modifiers()));
 }
 
 void frmMain::StorePointer(const QMouseEvent* event) {
@@ -399,7 +403,9 @@ void frmMain::ViewMouseDown(QMouseEvent* event) {
     if (button == 0) return;
     const QPoint at = event->position().toPoint();
     CoreCall call(*this);
-    MouseDown(ctx_, button, ShiftStateFromQt(event->modifiers()), at.x(), at.y());
+    ctx_.input.PointerX = at.x();   // the cell under the pointer is read before the rules see the press
+    ctx_.input.PointerY = at.y();
+    Drive(ctx_, MouseDown, button, ShiftStateFromQt(event->modifiers()), at.x(), at.y(), false);
 }
 
 void frmMain::ViewMouseUp(QMouseEvent* event) {
@@ -407,7 +413,7 @@ void frmMain::ViewMouseUp(QMouseEvent* event) {
     if (button == 0) return;
     const QPoint at = event->position().toPoint();
     CoreCall call(*this);
-    MouseUp(ctx_, button, ShiftStateFromQt(event->modifiers()), at.x(), at.y());
+    Drive(ctx_, MouseUp, button, ShiftStateFromQt(event->modifiers()), at.x(), at.y());
 }
 
 void frmMain::ViewMouseMove(QMouseEvent* event) {
@@ -418,5 +424,5 @@ void frmMain::ViewMouseMove(QMouseEvent* event) {
 void frmMain::ViewDoubleClick(QMouseEvent* event) {
     StorePointer(event);
     CoreCall call(*this);
-    DblClick(ctx_);
+    Drive(ctx_, DblClick);
 }

@@ -16,6 +16,8 @@
 #include "shell/help.h"
 #include "shell/program_info.h"
 #include "shell/sound_speed_menu.h"
+#include "shell/view_options.h"
+#include "shell/world_driver.h"
 
 namespace {
 
@@ -26,30 +28,30 @@ constexpr const char* kNotAvailableText = "This command is not available yet.";
 void frmMain::OnTimer() {
     if (coreDepth_ > 0) return;   // a step is waiting for a message box: it is not interrupted
     CoreCall call(*this);
-    ClockTick(ctx_, isActiveWindow());
+    Drive(ctx_, ClockTick, isActiveWindow());
 }
 
 void frmMain::OnNewGame() {
     CoreCall call(*this);
-    if (ConfirmLeave(ctx_)) NewGame(ctx_);
+    if (ConfirmLeave(ctx_)) EnterLevel(ctx_, LevelStart::NewGame);
 }
 
 void frmMain::OnRestartLevel() {
     CoreCall call(*this);
-    RestartLevel(ctx_);
+    Drive(ctx_, RestartLevel);
 }
 
 void frmMain::OnPause() {
     {
         CoreCall call(*this);
-        TogglePause(ctx_);
+        Drive(ctx_, TogglePause);
     }
     ApplyOptionChecks();   // a refused request leaves the check mark as the mode says
 }
 
 void frmMain::OnPausedButton() {
     CoreCall call(*this);
-    ResumePlay(ctx_);
+    Drive(ctx_, ResumePlay);
     picView_->setFocus();
 }
 
@@ -115,6 +117,8 @@ void frmMain::OnExit() { close(); }
 void frmMain::OnScroll(bool horizontal, int value) {
     CoreCall call(*this);
     ScrollBarChanged(ctx_, horizontal, value);
+    host_.PresentView();
+    UpdatePointer();
 }
 
 void frmMain::NotAvailableYet() { Inform(ctx_.services, kNotAvailableText, MessageIcon::Information); }

@@ -4,7 +4,7 @@
 
 void WindowHost::UpdateInterface() { window_.UpdateInterface(); }
 
-void WindowHost::ChangeZoom(double zoom) { window_.ChangeZoom(zoom); }
+void WindowHost::OptionsChanged() { window_.ApplyOptionChecks(); }
 
 void WindowHost::UpdateLevelList() { window_.UpdateLevelList(); }
 

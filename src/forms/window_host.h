@@ -1,17 +1,17 @@
 #pragma once
-// The main window's answer to what the rules ask: the display does the drawing, the
-// window refreshes its menus, pointer and controls and shows the result.
+// The main window's answer to what the shell asks after the rules or the display changed
+// something: it refreshes its menus, pointer and controls and shows the picture.
 
-#include "display/display_host.h"
+#include "shell/frontend.h"
 
 class frmMain;
 
-class WindowHost : public DisplayHost {
+class WindowHost : public Frontend {
 public:
-    WindowHost(Context& ctx, frmMain& window) : DisplayHost(ctx), window_(window) {}
+    explicit WindowHost(frmMain& window) : window_(window) {}
 
     void UpdateInterface() override;
-    void ChangeZoom(double zoom) override;
+    void OptionsChanged() override;
     void UpdateLevelList() override;
     void Minimise() override;
     void ShowPopUpMenu() override;

@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <array>
 
-#include "display/status_text.h"
+#include "game/status_line.h"
 #include "game/movement.h"
 #include "game/cheat_flags.h"
 #include "game/tile_codes.h"
-#include "shell/context.h"
-#include "shell/controls.h"
+#include "game/game_world.h"
+#include "game/controls.h"
 
 namespace {
 
 constexpr int kApeCapacity = 3;
 constexpr int kFeedCooldownAfterTaking = 8;
 
-bool Inside(const Context& ctx, int x, int y) {
-    return x >= 0 && y >= 0 && x < ctx.Level.Width && y < ctx.Level.Height;
+bool Inside(const GameWorld& world, int x, int y) {
+    return x >= 0 && y >= 0 && x < world.Level.Width && y < world.Level.Height;
 }
 
 int ApeHeld(int kind) { return (kind - 9) % 4; }
@@ -35,7 +35,7 @@ std::array<int, 4> SearchOrder(int facing) {
 }
 
 // Takes a banana from a neighbouring cell on the side `direction` of the footprint.
-bool TakeFromSide(Context& ctx, int x, int y, int w, int h, int direction) {
+bool TakeFromSide(GameWorld& world, int x, int y, int w, int h, int direction) {
     int x1 = x, y1 = y, x2 = x, y2 = y;
     switch (direction) {
         case DirLeft: x1 = x2 = x - 1; y2 = y + h - 1; break;
@@ -45,26 +45,26 @@ bool TakeFromSide(Context& ctx, int x, int y, int w, int h, int direction) {
     }
     for (int cy = y1; cy <= y2; ++cy) {
         for (int cx = x1; cx <= x2; ++cx) {
-            if (!Inside(ctx, cx, cy)) continue;
+            if (!Inside(world, cx, cy)) continue;
             int layer;
-            if (IsBananaPile(ctx.board.At(FloorLayer, cx, cy)))
+            if (IsBananaPile(world.board.At(FloorLayer, cx, cy)))
                 layer = FloorLayer;
-            else if (ctx.board.At(ObjectLayer, cx, cy) != 0)
+            else if (world.board.At(ObjectLayer, cx, cy) != 0)
                 layer = ObjectLayer;
             else
                 continue;
-            if (TransferBananas(ctx, cx, cy, layer, x, y, ObjectLayer, direction)) return true;
+            if (TransferBananas(world, cx, cy, layer, x, y, ObjectLayer, direction)) return true;
         }
     }
     return false;
 }
 
-bool AtEdge(const Context& ctx, int x, int y, int direction) {
+bool AtEdge(const GameWorld& world, int x, int y, int direction) {
     switch (direction) {
         case DirLeft: return x == 0;
-        case DirRight: return x == ctx.Level.Width - 1;
+        case DirRight: return x == world.Level.Width - 1;
         case DirUp: return y == 0;
-        default: return y == ctx.Level.Height - 1;
+        default: return y == world.Level.Height - 1;
     }
 }
 
@@ -78,92 +78,92 @@ bool ForOwnCells(int x, int y, int w, int h, Visit visit) {
 }
 
 // An ape not driven this step may pick a new way to walk, drawn to bananas.
-void ApeWander(Context& ctx, int x, int y, int kind, int state) {
+void ApeWander(GameWorld& world, int x, int y, int kind, int state) {
     int d = state;
-    if (ctx.rng.Fraction() < (state != 0 ? 0.65 : 0.85)) {
+    if (world.rng.Fraction() < (state != 0 ? 0.65 : 0.85)) {
         d = 0;
-        if (ctx.rng.Chance(1, 2) && ApeHeld(kind) < kApeCapacity) d = BestBananaDirection(ctx, x, y);
-        if (d == 0) d = ctx.rng.Below(5);
+        if (world.rng.Chance(1, 2) && ApeHeld(kind) < kApeCapacity) d = BestBananaDirection(world, x, y);
+        if (d == 0) d = world.rng.Below(5);
     }
     if (d == 0) {
-        ctx.board.At(ObjectLayer, x, y) = static_cast<std::uint8_t>(MakeCode(kind, 0));   // stands still
+        world.board.At(ObjectLayer, x, y) = static_cast<std::uint8_t>(MakeCode(kind, 0));   // stands still
         return;
     }
-    MoveObject(ctx, x, y, d, Animate);
+    MoveObject(world, x, y, d, Animate);
 }
 
 }  // namespace
 
-BananaHold BananaCount(const Context& ctx, int x, int y, int layer) {
-    if (!Inside(ctx, x, y)) return {0, 0};
+BananaHold BananaCount(const GameWorld& world, int x, int y, int layer) {
+    if (!Inside(world, x, y)) return {0, 0};
     if (layer == ObjectLayer) {
-        const int kind = KindOf(ctx.board.At(ObjectLayer, x, y));
-        if (kind >= 2 && kind <= 7 && ctx.Game.PlayerDown == 0) return {kind >= 5 ? 1 : 0, 1};
+        const int kind = KindOf(world.board.At(ObjectLayer, x, y));
+        if (kind >= 2 && kind <= 7 && world.Game.PlayerDown == 0) return {kind >= 5 ? 1 : 0, 1};
         if (kind >= 9 && kind <= 17) return {ApeHeld(kind), kApeCapacity};
         return {0, 0};
     }
     if (layer == FloorLayer) {
-        const int itemCode = ctx.board.At(FloorLayer, x, y);
+        const int itemCode = world.board.At(FloorLayer, x, y);
         if (IsBananaPile(itemCode)) return {StateOf(itemCode), kApeCapacity};
-        if (itemCode == 0 && ctx.board.At(TerrainLayer, x, y) < 16) return {0, kApeCapacity};
+        if (itemCode == 0 && world.board.At(TerrainLayer, x, y) < 16) return {0, kApeCapacity};
     }
     return {0, 0};
 }
 
-bool TransferBananas(Context& ctx, int fromX, int fromY, int fromLayer, int toX, int toY, int toLayer,
+bool TransferBananas(GameWorld& world, int fromX, int fromY, int fromLayer, int toX, int toY, int toLayer,
                      int direction) {
-    const int have = BananaCount(ctx, fromX, fromY, fromLayer).count;
+    const int have = BananaCount(world, fromX, fromY, fromLayer).count;
     if (have == 0) return false;
-    const BananaHold to = BananaCount(ctx, toX, toY, toLayer);
+    const BananaHold to = BananaCount(world, toX, toY, toLayer);
     if (to.count == to.capacity) return false;
     const int n = std::min(to.capacity - to.count, have);
 
     // Bananas under a rock, a cage or a creature cannot be taken.
     int sourceKind = 0;
-    if (ctx.board.At(ObjectLayer, fromX, fromY) != 0) {
+    if (world.board.At(ObjectLayer, fromX, fromY) != 0) {
         int ax = fromX, ay = fromY;
-        sourceKind = KindOf(ObjectAt(ctx, ax, ay));
+        sourceKind = KindOf(ObjectAt(world, ax, ay));
         if (sourceKind < 2 || sourceKind > 20) return false;
     }
     const bool fromHands = fromLayer == ObjectLayer && IsPlayerKind(sourceKind);
     const bool fromApe = fromLayer == ObjectLayer && IsApeKind(sourceKind);
-    const bool goodBehaviour = (ctx.Game.CheatFlags & cheat::GoodBehaviour) != 0;
+    const bool goodBehaviour = (world.Game.CheatFlags & cheat::GoodBehaviour) != 0;
 
     if (toLayer == ObjectLayer) {
-        const int receiverKind = KindOf(ctx.board.At(ObjectLayer, toX, toY));
+        const int receiverKind = KindOf(world.board.At(ObjectLayer, toX, toY));
         if (IsApeKind(receiverKind)) {
             if (fromHands) {
-                if (ctx.Game.FeedCooldown > 0 || goodBehaviour) return false;
-                ctx.Game.Score += 2;
+                if (world.Game.FeedCooldown > 0 || goodBehaviour) return false;
+                world.Game.Score += 2;
             }
             // An ape only takes from an ape holding no more than itself.
             if (fromApe && (to.count < have || goodBehaviour)) return false;
         } else if (IsPlayerKind(receiverKind) && fromApe) {
-            ctx.Game.FeedCooldown = kFeedCooldownAfterTaking;
+            world.Game.FeedCooldown = kFeedCooldownAfterTaking;
         }
     }
 
-    SetBananas(ctx, fromX, fromY, fromLayer, have, -n, 0);
-    SetBananas(ctx, toX, toY, toLayer, to.count, n, direction);
-    if (toLayer == ObjectLayer && toX == ctx.Game.PlayerX && toY == ctx.Game.PlayerY)
-        SetStatusText(ctx, DescribeControl(ctx, 6) + " to drop the banana");
+    SetBananas(world, fromX, fromY, fromLayer, have, -n, 0);
+    SetBananas(world, toX, toY, toLayer, to.count, n, direction);
+    if (toLayer == ObjectLayer && toX == world.Game.PlayerX && toY == world.Game.PlayerY)
+        SetStatusText(world, DescribeControl(world.controls, 6) + " to drop the banana");
     return true;
 }
 
-void SetBananas(Context& ctx, int x, int y, int layer, int count, int change, int direction) {
+void SetBananas(GameWorld& world, int x, int y, int layer, int count, int change, int direction) {
     const int m = count + change;
     const bool receiving = change > 0;
     const bool reaching = receiving && direction != 0;
     if (layer == FloorLayer) {
-        ctx.board.At(FloorLayer, x, y) = static_cast<std::uint8_t>(m == 0 ? 0 : 10 + m);
+        world.board.At(FloorLayer, x, y) = static_cast<std::uint8_t>(m == 0 ? 0 : 10 + m);
         return;
     }
-    std::uint8_t& object = ctx.board.At(ObjectLayer, x, y);
+    std::uint8_t& object = world.board.At(ObjectLayer, x, y);
     const int oldKind = KindOf(object);
     int kind = oldKind;
     if (IsApeKind(oldKind)) {
-        --ctx.Game.ApeCounts[static_cast<std::size_t>(count)];
-        ++ctx.Game.ApeCounts[static_cast<std::size_t>(m)];
+        --world.Game.ApeCounts[static_cast<std::size_t>(count)];
+        ++world.Game.ApeCounts[static_cast<std::size_t>(m)];
         kind = reaching ? 17 + m : 9 + m;
     } else if (IsPlayerKind(oldKind)) {
         kind = !receiving ? 2 : (reaching ? 8 : 5);
@@ -172,8 +172,8 @@ void SetBananas(Context& ctx, int x, int y, int layer, int count, int change, in
     object = static_cast<std::uint8_t>(MakeCode(kind, state));
 }
 
-void HandleBananas(Context& ctx, int x, int y, int action, bool forced) {
-    const int code = ctx.board.At(ObjectLayer, x, y);
+void HandleBananas(GameWorld& world, int x, int y, int action, bool forced) {
+    const int code = world.board.At(ObjectLayer, x, y);
     const int kind = KindOf(code), state = StateOf(code);
     const bool apeTurn = action == 0;
     int held, capacity, w, h;
@@ -182,12 +182,12 @@ void HandleBananas(Context& ctx, int x, int y, int action, bool forced) {
         capacity = kApeCapacity;
         held = ApeHeld(kind);
         if (kind >= 18 && kind <= 20) {   // took a banana last turn: stands again
-            ctx.board.At(ObjectLayer, x, y) = static_cast<std::uint8_t>(MakeCode(9 + held, state));
+            world.board.At(ObjectLayer, x, y) = static_cast<std::uint8_t>(MakeCode(9 + held, state));
             return;
         }
         w = h = 2;
     } else {
-        const BananaHold hold = BananaCount(ctx, x, y, ObjectLayer);
+        const BananaHold hold = BananaCount(world, x, y, ObjectLayer);
         held = hold.count;
         capacity = hold.capacity;
         if (action == 5 ? held == capacity : held == 0) return;
@@ -201,15 +201,15 @@ void HandleBananas(Context& ctx, int x, int y, int action, bool forced) {
     // From piles under its own cells (or onto them, for a drop).
     if (canTake) {
         const bool done = ForOwnCells(x, y, w, h, [&](int cx, int cy) {
-            if (!IsBananaPile(ctx.board.At(FloorLayer, cx, cy))) return false;
-            return drop ? TransferBananas(ctx, x, y, ObjectLayer, cx, cy, FloorLayer, 0)
-                        : TransferBananas(ctx, cx, cy, FloorLayer, x, y, ObjectLayer, 0);
+            if (!IsBananaPile(world.board.At(FloorLayer, cx, cy))) return false;
+            return drop ? TransferBananas(world, x, y, ObjectLayer, cx, cy, FloorLayer, 0)
+                        : TransferBananas(world, cx, cy, FloorLayer, x, y, ObjectLayer, 0);
         });
         if (done) return;
         if (drop) {
             ForOwnCells(x, y, w, h, [&](int cx, int cy) {
-                return ctx.board.At(FloorLayer, cx, cy) == 0 &&
-                       TransferBananas(ctx, x, y, ObjectLayer, cx, cy, FloorLayer, 0);
+                return world.board.At(FloorLayer, cx, cy) == 0 &&
+                       TransferBananas(world, x, y, ObjectLayer, cx, cy, FloorLayer, 0);
             });
             return;
         }
@@ -218,15 +218,15 @@ void HandleBananas(Context& ctx, int x, int y, int action, bool forced) {
     // From the neighbours: ahead first, then the sides, then behind.
     if (canTake) {
         for (int d : SearchOrder(state)) {
-            if (AtEdge(ctx, x, y, d)) continue;
-            if (TakeFromSide(ctx, x, y, w, h, d)) return;
+            if (AtEdge(world, x, y, d)) continue;
+            if (TakeFromSide(world, x, y, w, h, d)) return;
         }
     }
     if (!apeTurn || forced) return;
-    ApeWander(ctx, x, y, kind, state);
+    ApeWander(world, x, y, kind, state);
 }
 
-int BestBananaDirection(const Context& ctx, int x, int y) {
+int BestBananaDirection(const GameWorld& world, int x, int y) {
     struct Window {
         int x1, y1, x2, y2;
     };
@@ -241,11 +241,11 @@ int BestBananaDirection(const Context& ctx, int x, int y) {
         int sum = 0;
         for (int cy = windows[i].y1; cy <= windows[i].y2; ++cy) {
             for (int cx = windows[i].x1; cx <= windows[i].x2; ++cx) {
-                if (!Inside(ctx, cx, cy)) continue;
-                const int kind = KindOf(ctx.board.At(ObjectLayer, cx, cy));
+                if (!Inside(world, cx, cy)) continue;
+                const int kind = KindOf(world.board.At(ObjectLayer, cx, cy));
                 if (kind >= 5 && kind <= 8) sum += 1;
                 else if (IsApeKind(kind)) sum += ApeHeld(kind);
-                const int itemCode = ctx.board.At(FloorLayer, cx, cy);
+                const int itemCode = world.board.At(FloorLayer, cx, cy);
                 if (IsBananaPile(itemCode)) sum += StateOf(itemCode);
             }
         }
@@ -257,8 +257,8 @@ int BestBananaDirection(const Context& ctx, int x, int y) {
     return best;
 }
 
-bool SharesEqual(const Context& ctx) {
-    const auto& counts = ctx.Game.ApeCounts;
+bool SharesEqual(const GameWorld& world) {
+    const auto& counts = world.Game.ApeCounts;
     for (int n = 1; n <= 3; ++n) {
         int others = 0;
         for (int k = 0; k <= 3; ++k)

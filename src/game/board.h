@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-struct Context;
+struct GameWorld;
 
 inline constexpr int kBoardCells = 40;   // capacity in each direction
 inline constexpr int kCellPixels = 36;   // a cell in the game's own pixel units
@@ -52,12 +52,12 @@ CellSize Footprint(int code);
 std::string ComponentsOf(char character);
 
 // The object covering (x, y), with (x, y) moved to its anchor; −1 outside the level.
-int ObjectAt(const Context& ctx, int& x, int& y);
+int ObjectAt(const GameWorld& world, int& x, int& y);
 // −1 outside the level and for lake, wall and bush; 0 for floor; a fence's run bits.
-int TerrainJoin(const Context& ctx, int x, int y);
+int TerrainJoin(const GameWorld& world, int x, int y);
 // The rectangle clipped to the level, with a negative end meaning "to the last cell".
-std::optional<CellRect> NormaliseRect(const Context& ctx, int x1, int y1, int x2, int y2);
+std::optional<CellRect> NormaliseRect(const GameWorld& world, int x1, int y1, int x2, int y2);
 // Fills layers 0..2 over the rectangle from the map and recomputes the shape bits around it.
-void BuildBoard(Context& ctx, int x1, int y1, int x2, int y2);
+void BuildBoard(GameWorld& world, int x1, int y1, int x2, int y2);
 // Writes an object (code 0 clears) with its continuation markers and stamps the cells.
-void PlaceObject(Context& ctx, int x, int y, int code, int w = 0, int h = 0);
+void PlaceObject(GameWorld& world, int x, int y, int code, int w = 0, int h = 0);

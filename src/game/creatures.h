@@ -4,22 +4,22 @@
 
 #include <string>
 
-struct Context;
+struct GameWorld;
 
 // The action in the board pass of the object anchored at (x, y), for every kind but the
 // player's and the apes'.
-void CreatureAct(Context& ctx, int x, int y, int code);
+void CreatureAct(GameWorld& world, int x, int y, int code);
 
 // One step of a chasing creature towards the player (away from it under "Repel beasts").
-bool Chase(Context& ctx, int x, int y, int flags);
+bool Chase(GameWorld& world, int x, int y, int flags);
 
 // Puts an arrow into the first free flying slot; false when all are in use.
-bool FireArrow(Context& ctx, int x, int y, int code);
+bool FireArrow(GameWorld& world, int x, int y, int code);
 // The flying-slot part of a step: arrows fly a cell, spent arrows are cleared.
-void FlyArrows(Context& ctx);
+void FlyArrows(GameWorld& world);
 
 // The player is caught by the creature at (x, y) striking in `direction` (arrows pass
 // −1, −1, 0). False when it cannot be caught now.
-bool CatchPlayer(Context& ctx, const std::string& message, int x, int y, int direction);
+bool CatchPlayer(GameWorld& world, const std::string& message, int x, int y, int direction);
 // Puts the caught player back on the nearest free cell around its start.
-void Reappear(Context& ctx);
+void Reappear(GameWorld& world);

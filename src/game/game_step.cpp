@@ -9,20 +9,19 @@
 #include "game/movement.h"
 #include "game/tile_codes.h"
 #include "game/outcome.h"
-#include "shell/context.h"
-#include "shell/controls.h"
-#include "shell/sound.h"
+#include "game/game_world.h"
+#include "game/controls.h"
 
 namespace {
 
 // Turns a player action into the move it makes, or refuses it (−1). Action 10 becomes a
 // move towards the pointer's cell; in a bonus level and for a controlled rodent only
 // sideways moves exist.
-int ResolvePlayerAction(Context& ctx, int act) {
-    GameState& game = ctx.Game;
+int ResolvePlayerAction(GameWorld& world, int act) {
+    GameState& game = world.Game;
     if (game.PlayerDown != 0 || game.PlayerX < 0 || game.PlayerY < 0) return -1;
 
-    const int kind = game.InBonusLevel ? 0 : KindOf(ctx.board.At(ObjectLayer, game.PlayerX, game.PlayerY));
+    const int kind = game.InBonusLevel ? 0 : KindOf(world.board.At(ObjectLayer, game.PlayerX, game.PlayerY));
     if (act == action::Grab || act == action::Drop) {
         const bool player = kind >= obj::PlayerFirst && kind <= 7;   // not while reaching
         const bool ape = kind >= obj::ApeFirst && kind <= 17;        // not just after taking a banana
@@ -32,7 +31,9 @@ int ResolvePlayerAction(Context& ctx, int act) {
 
     if (act == action::TowardsPointer) {
         int cellX = 0, cellY = 0;
-        if (!ctx.host->MouseOverGame(cellX, cellY)) return -1;
+        if (!world.input.PointerOnBoard) return -1;
+        cellX = world.input.PointerCellX;
+        cellY = world.input.PointerCellY;
         const int dx = cellX - game.PlayerX, dy = cellY - game.PlayerY;
         if (dx == 0 && dy == 0) return -1;
         if (!sideways && std::abs(dx) < std::abs(dy)) act = dy < 0 ? action::Up : action::Down;
@@ -46,42 +47,42 @@ int ResolvePlayerAction(Context& ctx, int act) {
 
 // Every object on the board acts once, row by row from the top; the tick stamps keep an
 // object that moved ahead of the pass from acting twice.
-void BoardPass(Context& ctx, int act) {
-    GameState& game = ctx.Game;
-    Board& board = ctx.board;
+void BoardPass(GameWorld& world, int act) {
+    GameState& game = world.Game;
+    Board& board = world.board;
     const auto tick = static_cast<std::uint8_t>(game.Tick);
-    for (int y = 0; y < ctx.Level.Height; ++y) {
-        for (int x = 0; x < ctx.Level.Width; ++x) {
+    for (int y = 0; y < world.Level.Height; ++y) {
+        for (int x = 0; x < world.Level.Width; ++x) {
             const int code = board.At(ObjectLayer, x, y);
             if (board.At(StampLayer, x, y) != tick && code >= 10) {
                 const int kind = KindOf(code);
                 if (IsPlayerKind(kind)) {
-                    PoseStep(ctx, x, y, act);
+                    PoseStep(world, x, y, act);
                 } else if (IsApeKind(kind)) {
-                    const bool forced = ApplyForce(ctx, x, y, 2, 2);
+                    const bool forced = ApplyForce(world, x, y, 2, 2);
                     const bool controlled = x == game.PlayerX && y == game.PlayerY;
                     // After being carried away the ape no longer stands here; its turn is over.
                     if (!controlled && IsApeKind(KindOf(board.At(ObjectLayer, x, y))))
-                        HandleBananas(ctx, x, y, action::None, forced);
+                        HandleBananas(world, x, y, action::None, forced);
                 } else {
-                    CreatureAct(ctx, x, y, code);
+                    CreatureAct(world, x, y, code);
                 }
             }
             board.At(StampLayer, x, y) = tick;
-            FloorItemStep(ctx, x, y);
+            FloorItemStep(world, x, y);
         }
     }
 }
 
-void PlayerAction(Context& ctx, int act) {
-    GameState& game = ctx.Game;
+void PlayerAction(GameWorld& world, int act) {
+    GameState& game = world.Game;
     game.CatcherMove = 0;
     if (game.PlayerDown != 0) return;
     if (game.InBonusLevel) {
         if (act == action::Left && game.PlayerX > 0) {
             --game.PlayerX;
             game.CatcherMove = 1;
-        } else if (act == action::Right && game.PlayerX < ctx.Level.Width - 2) {
+        } else if (act == action::Right && game.PlayerX < world.Level.Width - 2) {
             ++game.PlayerX;
             game.CatcherMove = 2;
         }
@@ -89,108 +90,107 @@ void PlayerAction(Context& ctx, int act) {
     }
     if (game.PlayerX < 0 || game.PlayerY < 0 || act == action::None) return;
     if (act >= action::Left && act <= action::Down) {
-        if (!MoveObject(ctx, game.PlayerX, game.PlayerY, act, Animate)) PlayGameSound(ctx, "Push");
+        if (!MoveObject(world, game.PlayerX, game.PlayerY, act, Animate)) RequestSound(world, "Push");
     } else if (act == action::Grab || act == action::Drop || act == action::TowardsPointer) {
-        HandleBananas(ctx, game.PlayerX, game.PlayerY, act, false);
+        HandleBananas(world, game.PlayerX, game.PlayerY, act, false);
     }
 }
 
 // The time and the outcome, on every second step while Playing. False when the level ended.
-bool CountDown(Context& ctx) {
-    GameState& game = ctx.Game;
-    if (!game.InBonusLevel && SharesEqual(ctx)) {
-        EndLevel(ctx, true);   // shares are tested before time, so a last-moment win counts
+bool CountDown(GameWorld& world) {
+    GameState& game = world.Game;
+    if (!game.InBonusLevel && SharesEqual(world)) {
+        EndLevel(world, true);   // shares are tested before time, so a last-moment win counts
         return false;
     }
     if (game.TimeLeft == 0) {
-        EndLevel(ctx, false);
+        EndLevel(world, false);
         return false;
     }
     if (game.TimeLeft > 0) --game.TimeLeft;
     ++game.LevelTicks;
     const int t = game.TimeLeft;
-    if (t == 15 || t == 11 || t == 7 || t == 3) PlayGameSound(ctx, "Click");   // the last four seconds
-    CountDownStatus(ctx);
-    ctx.host->DrawInfoBar(0);
+    if (t == 15 || t == 11 || t == 7 || t == 3) RequestSound(world, "Click");   // the last four seconds
+    CountDownStatus(world);
+    world.Requests.DrawInfoBar = true;
     return true;
 }
 
 }  // namespace
 
-bool GameStep(Context& ctx, int act) {
-    GameState& game = ctx.Game;
+bool GameStep(GameWorld& world, int act) {
+    GameState& game = world.Game;
     if (act == action::Boss) {
-        ctx.host->Minimise();
+        world.Requests.Minimise = true;
         return true;
     }
     if (act == action::PopUpMenu) {
-        ctx.host->ShowPopUpMenu();
+        world.Requests.ShowPopUpMenu = true;
         return true;
     }
     if (act != action::None) {
-        if (ctx.Mode != GameMode::Playing) return false;
+        if (world.Mode != GameMode::Playing) return false;
         if (act == action::Pause) {
-            SetGameMode(ctx, GameMode::Paused, "");
+            SetGameMode(world, GameMode::Paused, "");
             return true;
         }
-        act = ResolvePlayerAction(ctx, act);
+        act = ResolvePlayerAction(world, act);
         if (act < 0) return false;
     }
 
-    if (ctx.Mode == GameMode::SetComplete || game.InBonusLevel) FallingStep(ctx);
+    if (world.Mode == GameMode::SetComplete || game.InBonusLevel) FallingStep(world);
 
-    if ((ctx.Mode == GameMode::Playing || ctx.Mode == GameMode::Idle) && !game.InBonusLevel) {
-        if (ctx.Mode == GameMode::Playing) {
+    if ((world.Mode == GameMode::Playing || world.Mode == GameMode::Idle) && !game.InBonusLevel) {
+        if (world.Mode == GameMode::Playing) {
             if (game.PlayerDown == -1) {
                 game.PlayerDown = -2;
             } else if (game.PlayerDown == -2) {
                 game.AttackerX = game.AttackerY = -1;
-                Reappear(ctx);
+                Reappear(world);
             }
             if (game.FeedCooldown > 0) --game.FeedCooldown;
             if (game.StartGrace > 0) --game.StartGrace;
         }
-        BoardPass(ctx, act);
-        FlyArrows(ctx);
+        BoardPass(world, act);
+        FlyArrows(world);
     }
 
-    if (ctx.Mode == GameMode::Playing) {
-        PlayerAction(ctx, act);
-        if (game.Tick % 2 == 0 && !CountDown(ctx)) return false;
+    if (world.Mode == GameMode::Playing) {
+        PlayerAction(world, act);
+        if (game.Tick % 2 == 0 && !CountDown(world)) return false;
     }
 
-    ctx.host->RedrawView();
-    if (ctx.Mode != GameMode::SetComplete) game.Tick = static_cast<std::int16_t>((game.Tick + 1) % 60);
+    world.Requests.RedrawView = true;
+    if (world.Mode != GameMode::SetComplete) game.Tick = static_cast<std::int16_t>((game.Tick + 1) % 60);
     return true;
 }
 
-void PoseStep(Context& ctx, int x, int y, int act) {
-    std::uint8_t& cell = ctx.board.At(ObjectLayer, x, y);
+void PoseStep(GameWorld& world, int x, int y, int act) {
+    std::uint8_t& cell = world.board.At(ObjectLayer, x, y);
     const int kind = KindOf(cell), state = StateOf(cell);
     int code = cell;
     if (kind == 8) code = MakeCode(5, 0);                                  // reaching: holds the banana now
     else if (kind == 4 || kind == 7) code = MakeCode(kind - 2, state);     // pushing ends
     else if ((kind == 3 || kind == 6) && act == action::None) code = MakeCode(kind - 1, state);   // walking stops
     cell = static_cast<std::uint8_t>(code);
-    if (ctx.Game.PlayerDown == 0) ApplyForce(ctx, x, y, 1, 2);
+    if (world.Game.PlayerDown == 0) ApplyForce(world, x, y, 1, 2);
 }
 
-bool Proceed(Context& ctx) {
-    if (ctx.Mode == GameMode::LevelIntro) {
-        const std::string text = ctx.Game.InBonusLevel ? "Catch bananas and beware of falling rocks!"
-                                                       : DescribeControl(ctx, action::TowardsPointer) + " to move";
-        SetGameMode(ctx, GameMode::Playing, text);
+bool Proceed(GameWorld& world) {
+    if (world.Mode == GameMode::LevelIntro) {
+        const std::string text = world.Game.InBonusLevel ? "Catch bananas and beware of falling rocks!"
+                                                       : DescribeControl(world.controls, action::TowardsPointer) + " to move";
+        SetGameMode(world, GameMode::Playing, text);
         return true;
     }
-    return ProceedAfterLevel(ctx);
+    return ProceedAfterLevel(world);
 }
 
-bool TogglePause(Context& ctx) {
-    return SetGameMode(ctx, ctx.Mode == GameMode::Paused ? GameMode::Playing : GameMode::Paused, "");
+bool TogglePause(GameWorld& world) {
+    return SetGameMode(world, world.Mode == GameMode::Paused ? GameMode::Playing : GameMode::Paused, "");
 }
 
-bool ResumePlay(Context& ctx) { return SetGameMode(ctx, GameMode::Playing, ""); }
+bool ResumePlay(GameWorld& world) { return SetGameMode(world, GameMode::Playing, ""); }
 
-bool RestartLevel(Context& ctx) { return StartLevel(ctx, 0, 0, 0, ctx.Game.Testing); }
+bool RestartLevel(GameWorld& world) { return StartLevel(world, LevelStart::Restart); }
 
-bool NewGame(Context& ctx) { return StartLevel(ctx, -1, 0, 0, false); }

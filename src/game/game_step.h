@@ -2,7 +2,7 @@
 // One step of the game, called by the game clock and by every key or button that maps to
 // an action, and the commands that pause, restart or start a game.
 
-struct Context;
+struct GameWorld;
 
 // Player actions: 0 none, 1..4 move left/right/up/down, 5 grab, 6 drop, 7 boss key,
 // 8 pause, 9 pop-up menu, 10 move towards the pointer.
@@ -21,16 +21,15 @@ inline constexpr int TowardsPointer = 10;
 }  // namespace action
 
 // True when the action was taken (a step ran, or a menu or minimisation happened).
-bool GameStep(Context& ctx, int action);
+bool GameStep(GameWorld& world, int action);
 
 // Moves the game on from LevelIntro, LevelFailed and LevelComplete; true when it acted.
-bool Proceed(Context& ctx);
+bool Proceed(GameWorld& world);
 
 // The poses of a player-kind object visited by the board pass, then the force arrows under it.
-void PoseStep(Context& ctx, int x, int y, int action);
+void PoseStep(GameWorld& world, int x, int y, int action);
 
 // Menu commands.
-bool TogglePause(Context& ctx);      // Pause / resume; refused outside Playing and Paused
-bool ResumePlay(Context& ctx);       // the "Paused" button
-bool RestartLevel(Context& ctx);
-bool NewGame(Context& ctx);          // the caller has already had ConfirmLeave's consent
+bool TogglePause(GameWorld& world);      // Pause / resume; refused outside Playing and Paused
+bool ResumePlay(GameWorld& world);       // the "Paused" button
+bool RestartLevel(GameWorld& world);

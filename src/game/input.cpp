@@ -4,7 +4,7 @@
 #include "game/level_start.h"
 #include "game/cheat_flags.h"
 #include "game/typed_codes.h"
-#include "shell/context.h"
+#include "game/game_world.h"
 
 namespace {
 
@@ -23,59 +23,58 @@ int FixedKeyAction(int keyCode) {
 
 }  // namespace
 
-int MouseAction(const Context& ctx, int buttons) {
-    if (buttons & kLeftButton) return ctx.controls.MouseBindings[0];
-    if (buttons & kRightButton) return ctx.controls.MouseBindings[1];
+int MouseAction(const GameWorld& world, int buttons) {
+    if (buttons & kLeftButton) return world.controls.MouseBindings[0];
+    if (buttons & kRightButton) return world.controls.MouseBindings[1];
     return action::None;
 }
 
-void KeyDown(Context& ctx, int keyCode, int shift) {
-    ctx.input.Shift = shift;
-    if (Proceed(ctx)) return;
+void KeyDown(GameWorld& world, int keyCode, int shift) {
+    world.input.Shift = shift;
+    if (Proceed(world)) return;
     for (int control = 1; control <= kControlCount; ++control)
-        if (ctx.controls.KeyOf(control) == keyCode && GameStep(ctx, control)) return;
+        if (world.controls.KeyOf(control) == keyCode && GameStep(world, control)) return;
     const int fixed = FixedKeyAction(keyCode);
-    if (fixed != action::None) GameStep(ctx, fixed);
+    if (fixed != action::None) GameStep(world, fixed);
 }
 
-void KeyUp(Context& ctx, int /*keyCode*/, int shift) { ctx.input.Shift = shift; }
+void KeyUp(GameWorld& world, int /*keyCode*/, int shift) { world.input.Shift = shift; }
 
-void MouseDown(Context& ctx, int button, int shift, int x, int y, const std::function<bool()>& editorClick) {
-    InputState& input = ctx.input;
+void MouseDown(GameWorld& world, int button, int shift, int x, int y, bool takenByEditor) {
+    InputState& input = world.input;
     input.PointerX = x;
     input.PointerY = y;
     input.Shift = shift;
     input.HeldButtons |= button;
-    if (Proceed(ctx) || (button != kLeftButton && button != kRightButton)) return;
-    if (ctx.Mode != GameMode::Editing) {
-        int cellX = 0, cellY = 0;
-        if ((ctx.Mode == GameMode::Playing || ctx.Mode == GameMode::Paused) &&
-            (ctx.Game.CheatFlags & cheat::ChooseControl) != 0 && ctx.host->MouseOverGame(cellX, cellY)) {
-            ChooseControlledCreature(ctx, cellX, cellY);
+    if (Proceed(world) || (button != kLeftButton && button != kRightButton)) return;
+    if (world.Mode != GameMode::Editing) {
+        if ((world.Mode == GameMode::Playing || world.Mode == GameMode::Paused) &&
+            (world.Game.CheatFlags & cheat::ChooseControl) != 0 && input.PointerOnBoard) {
+            ChooseControlledCreature(world, input.PointerCellX, input.PointerCellY);
             return;
         }
-    } else if (editorClick && editorClick()) {
+    } else if (takenByEditor) {
         return;
     }
-    const int act = MouseAction(ctx, button);
-    if (act != action::None) GameStep(ctx, act);
+    const int act = MouseAction(world, button);
+    if (act != action::None) GameStep(world, act);
 }
 
-void MouseUp(Context& ctx, int button, int shift, int /*x*/, int /*y*/) {
-    ctx.input.HeldButtons &= ~button;
-    ctx.input.Shift = shift;
+void MouseUp(GameWorld& world, int button, int shift, int /*x*/, int /*y*/) {
+    world.input.HeldButtons &= ~button;
+    world.input.Shift = shift;
 }
 
-void DblClick(Context& ctx) {
-    const int act = ctx.controls.MouseBindings[2];
-    if (act != action::None) GameStep(ctx, act);
+void DblClick(GameWorld& world) {
+    const int act = world.controls.MouseBindings[2];
+    if (act != action::None) GameStep(world, act);
 }
 
-void ClockTick(Context& ctx, bool windowActive) {
+void ClockTick(GameWorld& world, bool windowActive) {
     // The game pauses itself when the player switches to another window.
-    if (ctx.Mode == GameMode::Playing && ctx.Game.Tick % 2 == 0 && !windowActive) {
-        SetGameMode(ctx, GameMode::Paused, "");
+    if (world.Mode == GameMode::Playing && world.Game.Tick % 2 == 0 && !windowActive) {
+        SetGameMode(world, GameMode::Paused, "");
         return;
     }
-    GameStep(ctx, MouseAction(ctx, ctx.input.HeldButtons));
+    GameStep(world, MouseAction(world, world.input.HeldButtons));
 }

@@ -2,9 +2,7 @@
 // The window's keyboard, mouse and clock events, turned into game steps. The window
 // passes virtual-key numbers, button numbers and the pointer's board cell.
 
-#include <functional>
-
-struct Context;
+struct GameWorld;
 
 // Mouse buttons as numbered by the events: 1 left, 2 right (a bit set in HeldButtons).
 inline constexpr int kLeftButton = 1;
@@ -15,18 +13,20 @@ struct InputState {
     int HeldButtons = 0;
     int Shift = 0;
     int PointerX = 0, PointerY = 0;     // the last pointer position over the window, in pixels
+    // The board cell under the pointer, as the view showed it when the event came in.
+    bool PointerOnBoard = false;
+    int PointerCellX = 0, PointerCellY = 0;
 };
 
-void KeyDown(Context& ctx, int keyCode, int shift);
-void KeyUp(Context& ctx, int keyCode, int shift);
+void KeyDown(GameWorld& world, int keyCode, int shift);
+void KeyUp(GameWorld& world, int keyCode, int shift);
 // A button pressed at window pixel (x, y). In Editing the map editor sees the click first;
-// editorClick returns true when it used it.
-void MouseDown(Context& ctx, int button, int shift, int x, int y,
-               const std::function<bool()>& editorClick = nullptr);
-void MouseUp(Context& ctx, int button, int shift, int x, int y);
-void DblClick(Context& ctx);
+// takenByEditor tells that it used it.
+void MouseDown(GameWorld& world, int button, int shift, int x, int y, bool takenByEditor = false);
+void MouseUp(GameWorld& world, int button, int shift, int x, int y);
+void DblClick(GameWorld& world);
 // The game clock; windowActive tells whether the main window is the desktop's active window.
-void ClockTick(Context& ctx, bool windowActive);
+void ClockTick(GameWorld& world, bool windowActive);
 
 // The action of the held buttons: the left button's binding, else the right one's, else 0.
-int MouseAction(const Context& ctx, int buttons);
+int MouseAction(const GameWorld& world, int buttons);

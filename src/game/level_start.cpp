@@ -4,30 +4,10 @@
 
 #include "game/outcome.h"
 #include "game/tile_codes.h"
-#include "platform/file_system.h"
-#include "shell/context.h"
-#include "shell/controls.h"
-#include "shell/sound.h"
+#include "game/game_world.h"
+#include "game/controls.h"
 
 namespace {
-
-// The set must be in memory before a level can be played or edited; editing is refused
-// on the standard set and on read-only files.
-bool MakeSetReady(Context& ctx, bool play) {
-    LevelSet& set = ctx.Set;
-    if (!set.Loaded && set.SetPath.empty()) set.SetPath = set.StandardSetPath;
-    if (!play) {
-        if (SamePath(set.SetPath, set.StandardSetPath)) {
-            Inform(ctx.services, "You cannot edit the default set of levels.", MessageIcon::Warning);
-            return false;
-        }
-        if (IsReadOnlyPath(set.SetPath)) {
-            Inform(ctx.services, "This set of levels is read-only.", MessageIcon::Warning);
-            return false;
-        }
-    }
-    return set.Loaded || ReadLevelSet(ctx, set.SetPath);
-}
 
 void ResetLevelCounters(GameState& game) {
     game.KeysHeld = 0;
@@ -46,27 +26,45 @@ std::int16_t CountMapChar(const std::string& map, char c) {
 
 }  // namespace
 
-bool SetGameMode(Context& ctx, GameMode mode, const std::string& text) {
-    if (mode == GameMode::Paused && ctx.Mode != GameMode::Playing) return false;
-    ctx.Mode = mode;
-    SetStatusText(ctx, text);
-    ctx.host->UpdateInterface();
+bool SetGameMode(GameWorld& world, GameMode mode, const std::string& text) {
+    if (mode == GameMode::Paused && world.Mode != GameMode::Playing) return false;
+    world.Mode = mode;
+    SetStatusText(world, text);
+    world.Requests.UpdateInterface = true;
     return true;
 }
 
-bool StartLevel(Context& ctx, int level, int edit, int startUp, bool testing) {
-    GameState& game = ctx.Game;
-    const bool play = edit == 0;
+bool StartLevel(GameWorld& world, LevelStart kind, int level) {
+    GameState& game = world.Game;
+    const bool startUp = kind == LevelStart::StartupScreen;
+    const bool play = kind != LevelStart::Edit && kind != LevelStart::BackToEditor;
+    const bool testing = kind == LevelStart::Test || (kind == LevelStart::Restart && game.Testing);
+    if (!startUp && !world.Set.Loaded) return false;
+
+    switch (kind) {
+        case LevelStart::NewGame: level = -1; break;
+        case LevelStart::NextLevel:
+            game.InBonusLevel = false;
+            level = world.Set.CurrentLevel + 1;
+            break;
+        case LevelStart::GoToLevel: case LevelStart::SavedGame: case LevelStart::Edit: break;
+        case LevelStart::BonusLevel:
+            // The bonus level starts by the restart path; it keeps what the won level earned.
+            game.InBonusLevel = true;
+            game.LevelScoreAtStart = game.Score;
+            game.LevelLivesAtStart = game.Lives;
+            level = 0;
+            break;
+        default: level = 0; break;
+    }
     game.Testing = testing;
 
-    if (startUp != 0) {
-        SetGameMode(ctx, GameMode::Idle, IntroductionText(ctx));
+    if (startUp) {
+        SetGameMode(world, GameMode::Idle, IntroductionText(world.controls));
     } else {
-        if (!MakeSetReady(ctx, play)) return false;
-
         if (level != 0 || testing) {
-            if (level < 0) ctx.Set.CurrentLevel = 1;
-            else if (level > 0) ctx.Set.CurrentLevel = static_cast<std::int16_t>(level);
+            if (level < 0) world.Set.CurrentLevel = 1;
+            else if (level > 0) world.Set.CurrentLevel = static_cast<std::int16_t>(level);
             if (testing || level < 0) {
                 game.Score = 0;
                 game.Lives = 3;
@@ -82,60 +80,60 @@ bool StartLevel(Context& ctx, int level, int edit, int startUp, bool testing) {
         }
 
         if (play) {
-            SetGameMode(ctx, GameMode::LevelIntro, "Press any key to continue");
-        } else if (ctx.Mode == GameMode::Editing) {
-            ctx.host->UpdateInterface();
+            SetGameMode(world, GameMode::LevelIntro, "Press any key to continue");
+        } else if (world.Mode == GameMode::Editing) {
+            world.Requests.UpdateInterface = true;
         } else {
             game.InBonusLevel = false;
-            ctx.host->ResetEditorTools();
-            ctx.host->ChangeZoom(1);
-            SetGameMode(ctx, GameMode::Editing, "");
+            SetGameMode(world, GameMode::Editing, "");
         }
     }
 
     // A plain restart keeps the record, so a test plays the level exactly as edited.
-    if (level != 0 || startUp != 0 || game.InBonusLevel) {
-        if (game.InBonusLevel && startUp == 0) FillBonusLevelRecord(ctx);
-        else FillLevelRecord(ctx);
+    if (level != 0 || startUp || game.InBonusLevel) {
+        if (game.InBonusLevel && !startUp) FillBonusLevelRecord(world);
+        else FillLevelRecord(world.Level, world.Set, world.StartupLevel, startUp);
+        world.Requests.GroundChanged = true;
     }
-    if (!play) ctx.host->UpdateLevelList();
+    if (!play) world.Requests.UpdateLevelList = true;
 
     ResetLevelCounters(game);
-    BuildBoard(ctx, 0, 0, -1, -1);
-    LocatePlayer(ctx, -1, -1);
+    BuildBoard(world, 0, 0, -1, -1);
+    LocatePlayer(world, -1, -1);
 
-    if (startUp == 0 && play) {
-        const int limit = ctx.Level.TimeLimit;
+    if (!startUp && play) {
+        const int limit = world.Level.TimeLimit;
         game.TimeLeft = static_cast<std::int16_t>(limit > 0 ? limit * 4 : -1);
         game.StartX = game.PlayerX;
         game.StartY = game.PlayerY;
         game.BonusAwarded = false;
         if (game.InBonusLevel) {
             game.BonusCatch = 0;
-            SetUpFallingObjects(ctx);
-            PlayGameSound(ctx, "Bonus");
+            SetUpFallingObjects(world);
+            RequestSound(world, "Bonus");
         } else {
-            const std::string& map = ctx.Level.Map;
+            const std::string& map = world.Level.Map;
             game.ApeCounts = {CountMapChar(map, 'a'), CountMapChar(map, 'A'), CountMapChar(map, 'b'),
                               CountMapChar(map, 'B')};
         }
     }
-    ctx.host->LayoutView(true);
+    world.Requests.LayoutView = true;
+    world.Requests.LayoutBringsPlayer = true;
     return true;
 }
 
-bool LocatePlayer(Context& ctx, int x, int y) {
-    GameState& game = ctx.Game;
+bool LocatePlayer(GameWorld& world, int x, int y) {
+    GameState& game = world.Game;
     if (game.InBonusLevel) {
-        game.PlayerX = static_cast<std::int16_t>((ctx.Level.Width - 2) / 2);
-        game.PlayerY = static_cast<std::int16_t>(ctx.Level.Height * kCellPixels - 68);
+        game.PlayerX = static_cast<std::int16_t>((world.Level.Width - 2) / 2);
+        game.PlayerY = static_cast<std::int16_t>(world.Level.Height * kCellPixels - 68);
         game.CatcherMove = 0;
         return false;
     }
     if (x < 0 || y < 0) {
-        for (int row = 0; row < ctx.Level.Height; ++row) {
-            for (int column = 0; column < ctx.Level.Width; ++column) {
-                if (IsPlayerKind(KindOf(ctx.board.At(ObjectLayer, column, row)))) {
+        for (int row = 0; row < world.Level.Height; ++row) {
+            for (int column = 0; column < world.Level.Width; ++column) {
+                if (IsPlayerKind(KindOf(world.board.At(ObjectLayer, column, row)))) {
                     game.PlayerX = static_cast<std::int16_t>(column);
                     game.PlayerY = static_cast<std::int16_t>(row);
                     return true;
@@ -146,7 +144,7 @@ bool LocatePlayer(Context& ctx, int x, int y) {
         return false;
     }
     int anchorX = x, anchorY = y;
-    if (ObjectAt(ctx, anchorX, anchorY) <= 0) return false;
+    if (ObjectAt(world, anchorX, anchorY) <= 0) return false;
     game.PlayerX = static_cast<std::int16_t>(anchorX);
     game.PlayerY = static_cast<std::int16_t>(anchorY);
     return true;

@@ -7,8 +7,7 @@
 #include "game/level_start.h"
 #include "game/cheat_flags.h"
 #include "game/tile_codes.h"
-#include "shell/context.h"
-#include "shell/sound.h"
+#include "game/game_world.h"
 
 namespace {
 
@@ -32,36 +31,36 @@ MoverClass ClassOf(int kind) {
     }
 }
 
-bool Inside(const Context& ctx, int x, int y) {
-    return x >= 0 && y >= 0 && x < ctx.Level.Width && y < ctx.Level.Height;
+bool Inside(const GameWorld& world, int x, int y) {
+    return x >= 0 && y >= 0 && x < world.Level.Width && y < world.Level.Height;
 }
 
-bool HasCheat(const Context& ctx, int bit) { return (ctx.Game.CheatFlags & bit) != 0; }
+bool HasCheat(const GameWorld& world, int bit) { return (world.Game.CheatFlags & bit) != 0; }
 
 // A lake cell that holds nothing a mover could stand on (a splash is still water).
-bool IsOpenWater(const Context& ctx, int x, int y) {
-    const int item = ctx.board.At(FloorLayer, x, y);
-    return ctx.board.TerrainType(x, y) == terrain::Lake && (item == 0 || KindOf(item) == item::Splash);
+bool IsOpenWater(const GameWorld& world, int x, int y) {
+    const int item = world.board.At(FloorLayer, x, y);
+    return world.board.TerrainType(x, y) == terrain::Lake && (item == 0 || KindOf(item) == item::Splash);
 }
 
 bool IsGateKind(int kind) { return kind >= item::HorizontalGate && kind <= item::VerticalLockedGate; }
 
 // The gate at (x, y) lets the player through in `direction`: the right orientation, and
 // its key taken (locked) or its one way matching (plain and one-way).
-bool GatePasses(const Context& ctx, int x, int y, int direction, bool horizontal) {
-    const int code = ctx.board.At(FloorLayer, x, y);
+bool GatePasses(const GameWorld& world, int x, int y, int direction, bool horizontal) {
+    const int code = world.board.At(FloorLayer, x, y);
     const int kind = KindOf(code), state = StateOf(code);
     const bool rightOrientation = horizontal
         ? (kind == item::HorizontalGate || kind == item::HorizontalLockedGate)
         : (kind == item::VerticalGate || kind == item::VerticalLockedGate);
     if (!rightOrientation) return false;
     if (kind == item::HorizontalLockedGate || kind == item::VerticalLockedGate)
-        return (ctx.Game.KeysHeld & (1 << state)) != 0;
+        return (world.Game.KeysHeld & (1 << state)) != 0;
     return state == 0 || state == direction;
 }
 
 // The state a board object takes when it arrives (or stays) after a move.
-int ArrivalState(const Context& ctx, int kind, int state, int direction, int flags, bool moved, bool jump,
+int ArrivalState(const GameWorld& world, int kind, int state, int direction, int flags, bool moved, bool jump,
                  int destX, int destY) {
     const bool isPlayer = IsPlayerKind(kind);
     if ((flags & (Animate | Bounce)) == 0) return isPlayer ? 0 : state;
@@ -73,7 +72,7 @@ int ArrivalState(const Context& ctx, int kind, int state, int direction, int fla
     if (flags & Bounce) return Opposite(direction);
     switch (kind) {
         case obj::Scorpion: {   // turns to face the player
-            const int px = ctx.Game.PlayerX, py = ctx.Game.PlayerY;
+            const int px = world.Game.PlayerX, py = world.Game.PlayerY;
             if (px < 0 || py < 0) return 0;
             if (std::abs(destY - py) < std::abs(destX - px)) return px < destX ? DirLeft : DirRight;
             return py < destY ? DirUp : DirDown;
@@ -119,23 +118,23 @@ struct Mover {
 };
 
 // One pass over the cells the mover enters: floor items first, then objects.
-PassResult RunPass(Context& ctx, const Mover& m, const CellRect& edge, bool testPass) {
+PassResult RunPass(GameWorld& world, const Mover& m, const CellRect& edge, bool testPass) {
     PassResult result;
     const bool isPlayer = IsPlayerKind(m.kind);
 
     for (int cy = edge.y1; cy <= edge.y2; ++cy) {
         for (int cx = edge.x1; cx <= edge.x2; ++cx) {
-            const int code = ctx.board.At(FloorLayer, cx, cy);
+            const int code = world.board.At(FloorLayer, cx, cy);
             if (code == 0) continue;
             const int kind = KindOf(code);
             if (IsGateKind(kind)) {
                 const bool horizontal = kind == item::HorizontalGate || kind == item::HorizontalLockedGate;
-                if (!isPlayer || !OpenGate(ctx, cx, cy, m.direction, testPass, horizontal)) {
+                if (!isPlayer || !OpenGate(world, cx, cy, m.direction, testPass, horizontal)) {
                     result.blocked = true;
                     return result;
                 }
                 result.acted = true;
-            } else if (isPlayer && TouchFloorItem(ctx, cx, cy, testPass)) {
+            } else if (isPlayer && TouchFloorItem(world, cx, cy, testPass)) {
                 result.acted = true;
             }
         }
@@ -143,9 +142,9 @@ PassResult RunPass(Context& ctx, const Mover& m, const CellRect& edge, bool test
 
     for (int cy = edge.y1; cy <= edge.y2; ++cy) {
         for (int cx = edge.x1; cx <= edge.x2; ++cx) {
-            if (ctx.board.At(ObjectLayer, cx, cy) == 0) continue;
+            if (world.board.At(ObjectLayer, cx, cy) == 0) continue;
             int ax = cx, ay = cy;
-            const int kind = KindOf(ObjectAt(ctx, ax, ay));
+            const int kind = KindOf(ObjectAt(world, ax, ay));
             if (kind == 0) continue;
             if (m.slot >= 0) {
                 if (IsPlayerKind(kind)) {   // the arrow flies into the player
@@ -162,7 +161,7 @@ PassResult RunPass(Context& ctx, const Mover& m, const CellRect& edge, bool test
             }
             int pushFlags = (m.flags & Bounce) | (kind == obj::Ball ? Animate : 0);
             if (testPass || (m.flags & TestOnly)) pushFlags |= TestOnly;
-            if (!MoveObject(ctx, ax, ay, m.direction, pushFlags)) {
+            if (!MoveObject(world, ax, ay, m.direction, pushFlags)) {
                 result.blocked = true;
                 return result;
             }
@@ -185,16 +184,16 @@ CellRect LeadingEdge(const Mover& m, int destX, int destY) {
 }
 
 // Whether the mover may stand on every cell of the target, and whether it sinks there.
-bool TerrainAllows(const Context& ctx, MoverClass cls, int x1, int y1, int w, int h, bool& sink) {
-    const bool noClipping = HasCheat(ctx, cheat::NoClipping);
+bool TerrainAllows(const GameWorld& world, MoverClass cls, int x1, int y1, int w, int h, bool& sink) {
+    const bool noClipping = HasCheat(world, cheat::NoClipping);
     for (int cy = y1; cy < y1 + h; ++cy) {
         for (int cx = x1; cx < x1 + w; ++cx) {
-            const int type = ctx.board.TerrainType(cx, cy);
+            const int type = world.board.TerrainType(cx, cy);
             if (type == terrain::Floor) {
                 if (cls == MoverClass::WaterBound) return false;
                 sink = false;
             } else if (type == terrain::Lake) {
-                if (IsOpenWater(ctx, cx, cy)) {
+                if (IsOpenWater(world, cx, cy)) {
                     if (cls == MoverClass::Player && !noClipping) return false;
                     if (cls == MoverClass::WaterStopped) return false;
                 } else {
@@ -221,13 +220,13 @@ int Opposite(int direction) {
     }
 }
 
-bool MoveObject(Context& ctx, int x, int y, int direction, int flags, int& destX, int& destY, int slot) {
+bool MoveObject(GameWorld& world, int x, int y, int direction, int flags, int& destX, int& destY, int slot) {
     const bool isSlot = slot >= 0;
     if (isSlot && slot >= kFlyingSlotCount) return false;
-    if (!isSlot && !Inside(ctx, x, y)) return false;   // no object can be outside the level
+    if (!isSlot && !Inside(world, x, y)) return false;   // no object can be outside the level
 
-    FlyingSlot* flying = isSlot ? &ctx.Game.FlyingSlots[static_cast<std::size_t>(slot)] : nullptr;
-    const int code = isSlot ? flying->Code : ctx.board.At(ObjectLayer, x, y);
+    FlyingSlot* flying = isSlot ? &world.Game.FlyingSlots[static_cast<std::size_t>(slot)] : nullptr;
+    const int code = isSlot ? flying->Code : world.board.At(ObjectLayer, x, y);
     int kind = KindOf(code);
     const int state = StateOf(code);
 
@@ -266,16 +265,16 @@ bool MoveObject(Context& ctx, int x, int y, int direction, int flags, int& destX
         if (cls == MoverClass::WaterBound) m.flags &= ~Animate;
         sink = cls == MoverClass::Sinking;
 
-        bool blocked = !Inside(ctx, destX, destY) || !Inside(ctx, destX + m.w - 1, destY + m.h - 1) ||
-                       !TerrainAllows(ctx, cls, destX, destY, m.w, m.h, sink);
+        bool blocked = !Inside(world, destX, destY) || !Inside(world, destX + m.w - 1, destY + m.h - 1) ||
+                       !TerrainAllows(world, cls, destX, destY, m.w, m.h, sink);
         bool pushed = false;
         if (!blocked) {
             const CellRect edge = LeadingEdge(m, destX, destY);
-            const PassResult test = RunPass(ctx, m, edge, true);
+            const PassResult test = RunPass(world, m, edge, true);
             blocked = test.blocked;
             hitPlayer = test.hitPlayer;
             if (!blocked && test.acted && !(m.flags & TestOnly)) {
-                const PassResult real = RunPass(ctx, m, edge, false);
+                const PassResult real = RunPass(world, m, edge, false);
                 blocked = real.blocked;
                 pushed = real.pushed;
                 hitPlayer = real.hitPlayer;
@@ -294,7 +293,7 @@ bool MoveObject(Context& ctx, int x, int y, int direction, int flags, int& destX
         } else {
             moved = true;
             if (!(m.flags & TestOnly)) {
-                if (!isSlot) PlaceObject(ctx, x, y, 0, m.w, m.h);
+                if (!isSlot) PlaceObject(world, x, y, 0, m.w, m.h);
                 if (m.flags & Animate) kind = AnimatedKind(kind, pushed);
             }
         }
@@ -305,53 +304,53 @@ bool MoveObject(Context& ctx, int x, int y, int direction, int flags, int& destX
     // Arrival.
     if (sink) {
         for (int cy = destY; cy < destY + m.h; ++cy)
-            for (int cx = destX; cx < destX + m.w; ++cx) ctx.board.At(FloorLayer, cx, cy) = MakeCode(item::Splash, 0);
-        PlayGameSound(ctx, "Splash");
+            for (int cx = destX; cx < destX + m.w; ++cx) world.board.At(FloorLayer, cx, cy) = MakeCode(item::Splash, 0);
+        RequestSound(world, "Splash");
     } else if (!isSlot) {
-        const int newState = ArrivalState(ctx, kind, state, direction, m.flags, moved, m.jump, destX, destY);
+        const int newState = ArrivalState(world, kind, state, direction, m.flags, moved, m.jump, destX, destY);
         const int newCode = MakeCode(kind, newState);
         if (moved || newCode != code) {
-            const int item = ctx.board.At(FloorLayer, destX, destY);
-            if (kind == obj::Cage && ctx.board.TerrainType(destX, destY) == terrain::Lake &&
+            const int item = world.board.At(FloorLayer, destX, destY);
+            if (kind == obj::Cage && world.board.TerrainType(destX, destY) == terrain::Lake &&
                 KindOf(item) != item::SunkenCage) {
-                ctx.board.At(FloorLayer, destX, destY) = MakeCode(item::SunkenCage, 0);
-                ctx.Game.Score += 1;
-                PlayGameSound(ctx, "Splash");
-                if (x == ctx.Game.PlayerX && y == ctx.Game.PlayerY) LocatePlayer(ctx, -1, -1);
+                world.board.At(FloorLayer, destX, destY) = MakeCode(item::SunkenCage, 0);
+                world.Game.Score += 1;
+                RequestSound(world, "Splash");
+                if (x == world.Game.PlayerX && y == world.Game.PlayerY) LocatePlayer(world, -1, -1);
             } else {
-                PlaceObject(ctx, destX, destY, newCode, m.w, m.h);
+                PlaceObject(world, destX, destY, newCode, m.w, m.h);
             }
         }
     }
 
     if (isSlot) {
-        if (hitPlayer && CatchPlayer(ctx, "Beware of arrows!", -1, -1, 0))
+        if (hitPlayer && CatchPlayer(world, "Beware of arrows!", -1, -1, 0))
             flying->Code = static_cast<std::int16_t>(direction + 140);
         flying->X = static_cast<std::int16_t>(destX);
         flying->Y = static_cast<std::int16_t>(destY);
-    } else if (moved && x == ctx.Game.PlayerX && y == ctx.Game.PlayerY) {
+    } else if (moved && x == world.Game.PlayerX && y == world.Game.PlayerY) {
         if (sink) {
-            ctx.Game.PlayerX = ctx.Game.PlayerY = -1;
+            world.Game.PlayerX = world.Game.PlayerY = -1;
         } else {
-            ctx.Game.PlayerX = static_cast<std::int16_t>(destX);
-            ctx.Game.PlayerY = static_cast<std::int16_t>(destY);
-            ctx.host->KeepPlayerInView();
+            world.Game.PlayerX = static_cast<std::int16_t>(destX);
+            world.Game.PlayerY = static_cast<std::int16_t>(destY);
+            world.Requests.KeepPlayerInView = true;
         }
     }
     return direction == 0 || moved;
 }
 
-bool MoveObject(Context& ctx, int x, int y, int direction, int flags) {
+bool MoveObject(GameWorld& world, int x, int y, int direction, int flags) {
     int destX = 0, destY = 0;
-    return MoveObject(ctx, x, y, direction, flags, destX, destY, -1);
+    return MoveObject(world, x, y, direction, flags, destX, destY, -1);
 }
 
-bool ApplyForce(Context& ctx, int x, int y, int w, int h) {
+bool ApplyForce(GameWorld& world, int x, int y, int w, int h) {
     int sideways = 0, upright = 0;
     for (int cy = y; cy < y + h; ++cy) {
         for (int cx = x; cx < x + w; ++cx) {
-            if (!Inside(ctx, cx, cy)) continue;
-            const int code = ctx.board.At(FloorLayer, cx, cy);
+            if (!Inside(world, cx, cy)) continue;
+            const int code = world.board.At(FloorLayer, cx, cy);
             if (KindOf(code) != item::ForceArrow) continue;
             switch (StateOf(code)) {
                 case DirLeft: --sideways; break;
@@ -363,34 +362,34 @@ bool ApplyForce(Context& ctx, int x, int y, int w, int h) {
         }
     }
     if (sideways == 0 && upright == 0) return false;   // arrows that cancel out
-    if (x == ctx.Game.PlayerX && y == ctx.Game.PlayerY && HasCheat(ctx, cheat::NoForce)) return false;
+    if (x == world.Game.PlayerX && y == world.Game.PlayerY && HasCheat(world, cheat::NoForce)) return false;
 
     int direction;
     if (std::abs(sideways) < std::abs(upright))
         direction = upright < 0 ? DirUp : DirDown;
     else
         direction = sideways < 0 ? DirLeft : DirRight;
-    MoveObject(ctx, x, y, direction, Animate);
+    MoveObject(world, x, y, direction, Animate);
     return true;
 }
 
-bool OpenGate(Context& ctx, int x, int y, int direction, bool test, bool horizontal) {
-    if (HasCheat(ctx, cheat::NoClipping)) return true;   // passes without opening anything
-    if (!GatePasses(ctx, x, y, direction, horizontal)) return false;
+bool OpenGate(GameWorld& world, int x, int y, int direction, bool test, bool horizontal) {
+    if (HasCheat(world, cheat::NoClipping)) return true;   // passes without opening anything
+    if (!GatePasses(world, x, y, direction, horizontal)) return false;
     if (test) return true;
 
-    ctx.board.At(FloorLayer, x, y) = 0;
+    world.board.At(FloorLayer, x, y) = 0;
     // The rest of the line: towards the start of the row or column, then towards its end.
     const int dx = horizontal ? 1 : 0, dy = horizontal ? 0 : 1;
     for (int sign : {-1, 1}) {
         int cx = x + sign * dx, cy = y + sign * dy;
-        while (Inside(ctx, cx, cy) && GatePasses(ctx, cx, cy, direction, horizontal)) {
-            ctx.board.At(FloorLayer, cx, cy) = 0;
+        while (Inside(world, cx, cy) && GatePasses(world, cx, cy, direction, horizontal)) {
+            world.board.At(FloorLayer, cx, cy) = 0;
             cx += sign * dx;
             cy += sign * dy;
         }
     }
-    ctx.Game.Score += 3;
-    PlayGameSound(ctx, "Click");
+    world.Game.Score += 3;
+    RequestSound(world, "Click");
     return true;
 }

@@ -6,13 +6,14 @@
 
 #include "game/cheat_flags.h"
 
-struct Context;
+struct GameWorld;
 
 // One typed character (its character code).
-void KeyPress(Context& ctx, int character);
+void KeyPress(GameWorld& world, int character);
 // True when TypedKeys ends with the word and the mode bit changed (or bit is 0).
-bool MatchCode(Context& ctx, std::string_view word, int bit, std::string_view label, bool toggle);
-// Asks for a level number and goes there.
-void GoToLevelPrompt(Context& ctx);
+bool MatchCode(GameWorld& world, std::string_view word, int bit, std::string_view label, bool toggle);
+// Starts the level the player asked for after the typed code; false (nothing happens) for a
+// number outside the set or the level being played.
+bool GoToLevel(GameWorld& world, int number);
 // The click that follows "WALNUT": the object covering the cell becomes the controlled one.
-void ChooseControlledCreature(Context& ctx, int cellX, int cellY);
+void ChooseControlledCreature(GameWorld& world, int cellX, int cellY);

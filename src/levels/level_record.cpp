@@ -2,16 +2,15 @@
 
 #include <cmath>
 
-#include "levels/textures.h"
+#include "display/textures.h"
 #include "levels/validation.h"
-#include "shell/context.h"
-#include "shell/settings.h"
-#include "shell/text_utils.h"
+#include "levels/level_set.h"
+#include "platform/services.h"
+#include "platform/text_utils.h"
 
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-const std::string kSplashSection = "Splash Screen";
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -26,12 +25,21 @@ std::string CutTo(std::string text, int maximumLength) {
     return text;
 }
 
-bool AtStartupScreen(const Context& ctx) { return ctx.Mode == GameMode::Idle; }
+// Where a level record is filled from: a level of the set, or the start-up level.
+struct FieldSource {
+    const LevelSet& set;
+    const StartupLevelFields& startup;
+    int level;   // 0 for the start-up level
 
-// Reads a field of the current level, or of the start-up level at the start-up screen.
-std::string CurrentField(const Context& ctx, std::string_view key, int maximumLength) {
-    int level = AtStartupScreen(ctx) ? 0 : ctx.Set.CurrentLevel;
-    return ReadLevelField(ctx, level, key, maximumLength);
+    std::string operator()(std::string_view key, int maximumLength) const {
+        return ReadLevelField(set, startup, level, key, maximumLength);
+    }
+};
+
+void ParseStyle(LevelRecord& record, const FieldSource& field, int style, std::string_view key, int highestTexture,
+                int defaultTexture) {
+    ParseStyleText(record.Styles[static_cast<std::size_t>(style)], field(key, kMaxFieldLength), highestTexture,
+                   defaultTexture);
 }
 
 }  // namespace
@@ -63,13 +71,14 @@ std::string ReadFieldFromText(std::string_view text, std::string_view key, int m
     return CutTo(std::move(field), maximumLength);
 }
 
-std::string ReadLevelField(const Context& ctx, int level, std::string_view key, int maximumLength) {
+std::string ReadLevelField(const LevelSet& set, const StartupLevelFields& startup, int level, std::string_view key,
+                           int maximumLength) {
     if (level <= 0) {
-        std::string stored = ReadSetting(ctx.storage, kSplashSection, std::string(key));
-        return CutTo(TrimSpaces(stored), maximumLength);
+        const auto stored = startup.find(key);
+        return stored == startup.end() ? "" : CutTo(TrimSpaces(stored->second), maximumLength);
     }
-    if (level > static_cast<int>(ctx.Set.Levels.size())) return "";
-    return ReadFieldFromText(ctx.Set.Levels[static_cast<std::size_t>(level - 1)], key, maximumLength);
+    if (level > static_cast<int>(set.Levels.size())) return "";
+    return ReadFieldFromText(set.Levels[static_cast<std::size_t>(level - 1)], key, maximumLength);
 }
 
 std::string ColourToText(std::int32_t colour) {
@@ -144,27 +153,21 @@ void ParseStyleText(StyleRecord& style, std::string_view text, int highestTextur
     }
 }
 
-void ParseStyle(Context& ctx, int style, std::string_view key, int highestTexture, int defaultTexture) {
-    std::string text = CurrentField(ctx, key, kMaxFieldLength);
-    ParseStyleText(ctx.Level.Styles[static_cast<std::size_t>(style)], text, highestTexture, defaultTexture);
-}
+void FillLevelRecord(LevelRecord& level, const LevelSet& set, const StartupLevelFields& startupLevel, bool startup) {
+    const FieldSource field{set, startupLevel, startup ? 0 : set.CurrentLevel};
 
-void FillLevelRecord(Context& ctx) {
-    LevelRecord& level = ctx.Level;
-    const bool startup = AtStartupScreen(ctx);
-
-    level.Map = CurrentField(ctx, "Data", kMaxFieldLength);
+    level.Map = field("Data", kMaxFieldLength);
     if (!startup) {
-        level.Name = CurrentField(ctx, "Name", kMaxNameLength);
-        level.Hint = CurrentField(ctx, "Hint", kMaxFieldLength);
+        level.Name = field("Name", kMaxNameLength);
+        level.Hint = field("Hint", kMaxFieldLength);
         level.TimeLimit =
-            static_cast<std::int16_t>(ParseWholeNumber(CurrentField(ctx, "Time", kMaxFieldLength), kDefaultTimeLimit, 0, 5999));
+            static_cast<std::int16_t>(ParseWholeNumber(field("Time", kMaxFieldLength), kDefaultTimeLimit, 0, 5999));
     }
     if (!level.Map.empty()) {
         long long side = static_cast<long long>(std::sqrt(static_cast<double>(level.Map.size())));
         side = side < 4 ? 4 : side > 40 ? 40 : side;
-        level.Width = static_cast<std::int16_t>(ParseWholeNumber(CurrentField(ctx, "Width", kMaxFieldLength), side, 4, 40));
-        level.Height = static_cast<std::int16_t>(ParseWholeNumber(CurrentField(ctx, "Height", kMaxFieldLength), side, 4, 40));
+        level.Width = static_cast<std::int16_t>(ParseWholeNumber(field("Width", kMaxFieldLength), side, 4, 40));
+        level.Height = static_cast<std::int16_t>(ParseWholeNumber(field("Height", kMaxFieldLength), side, 4, 40));
     } else if (!startup) {
         level.Width = level.Height = 30;
         level.Map = "@" + std::string(899, '.');
@@ -172,11 +175,10 @@ void FillLevelRecord(Context& ctx) {
         level.Width = level.Height = 11;
         level.Map = std::string(kStartupLevelMap);
     }
-    ParseStyle(ctx, BackStyle, "Back", 6, startup ? 6 : 0);
-    ParseStyle(ctx, LakeStyle, "Lakes", 1, 0);
-    ParseStyle(ctx, WallStyle, "Walls", 2, 0);
-    CheckLevel(ctx, false);
-    BuildGroundTiles(ctx);
+    ParseStyle(level, field, BackStyle, "Back", 6, startup ? 6 : 0);
+    ParseStyle(level, field, LakeStyle, "Lakes", 1, 0);
+    ParseStyle(level, field, WallStyle, "Walls", 2, 0);
+    CheckLevel(level);
 }
 
 LevelText LevelToText(const LevelRecord& record) {
@@ -199,12 +201,12 @@ LevelText LevelToText(const LevelRecord& record) {
     return text;
 }
 
-bool StoreCurrentLevel(Context& ctx) {
-    if (ctx.Mode != GameMode::Editing || ctx.Set.CurrentLevel < 1) return true;
-    if (!CheckLevel(ctx, true)) return false;
-    LevelText text = LevelToText(ctx.Level);
-    auto index = static_cast<std::size_t>(ctx.Set.CurrentLevel - 1);
-    if (index < ctx.Set.Levels.size()) ctx.Set.Levels[index] = std::move(text);
-    else ctx.Set.Levels.push_back(std::move(text));
+bool StoreCurrentLevel(LevelSet& set, LevelRecord& level, bool editing, Services& services) {
+    if (!editing || set.CurrentLevel < 1) return true;
+    if (!CheckLevel(level, &services)) return false;
+    LevelText text = LevelToText(level);
+    auto index = static_cast<std::size_t>(set.CurrentLevel - 1);
+    if (index < set.Levels.size()) set.Levels[index] = std::move(text);
+    else set.Levels.push_back(std::move(text));
     return true;
 }

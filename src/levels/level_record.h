@@ -3,11 +3,13 @@
 // form of one level inside its set.
 
 #include <array>
+#include <map>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-struct Context;
+struct LevelSet;
+class Services;
 
 // The look of one kind of ground: a texture and up to four of its colours replaced.
 struct StyleRecord {
@@ -50,17 +52,25 @@ inline constexpr std::string_view kStartupLevelMap =
     "a`.......a`"
     "``.......``";
 
+// The start-up screen's level as the settings keep it: a value for each key ("Data",
+// "Width", "Height", "Back", "Lakes", "Walls").
+using StartupLevelFields = std::map<std::string, std::string, std::less<>>;
+
 // The field named by the key in a level's text; levels of 0 or less read the start-up level.
-std::string ReadLevelField(const Context& ctx, int level, std::string_view key, int maximumLength);
+std::string ReadLevelField(const LevelSet& set, const StartupLevelFields& startup, int level, std::string_view key,
+                           int maximumLength);
 // The same rules applied to a text directly.
 std::string ReadFieldFromText(std::string_view text, std::string_view key, int maximumLength);
 
-void FillLevelRecord(Context& ctx);
-bool StoreCurrentLevel(Context& ctx);
+// Fills the record from the current level of the set, or from the start-up level, and
+// puts its map in normal form. The ground tiles are the display's to make afresh.
+void FillLevelRecord(LevelRecord& level, const LevelSet& set, const StartupLevelFields& startupLevel, bool startup);
+// Writes the edited level back into the set after checking it (the check's message goes to
+// the services); true when it was stored or when nothing is being edited.
+bool StoreCurrentLevel(LevelSet& set, LevelRecord& level, bool editing, Services& services);
 // The exact text the writer produces for a level record.
 LevelText LevelToText(const LevelRecord& record);
 
-void ParseStyle(Context& ctx, int style, std::string_view key, int highestTexture, int defaultTexture);
 // Fills a style from its text form (a texture and colour pairs).
 void ParseStyleText(StyleRecord& style, std::string_view text, int highestTexture, int defaultTexture);
 std::string StyleToText(const StyleRecord& style);

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "platform/file_system.h"
-#include "shell/context.h"
-#include "shell/text_utils.h"
+#include "platform/services.h"
+#include "platform/text_utils.h"
 
 namespace {
 
@@ -57,15 +57,15 @@ std::vector<Block> FindBlocks(const std::string& text) {
     return blocks;
 }
 
-void ReportReadError(Context& ctx, const std::string& path, const std::string& description) {
-    if (!path.empty() && SamePath(path, ctx.Set.StandardSetPath)) {
-        Inform(ctx.services,
+void ReportReadError(const LevelSet& set, Services& services, const std::string& path, const std::string& description) {
+    if (!path.empty() && SamePath(path, set.StandardSetPath)) {
+        Inform(services,
                "Sorry, the standard set of levels could not be loaded, because the file " + path +
                    " is corrupt or not found.",
                MessageIcon::Error);
         return;
     }
-    Inform(ctx.services,
+    Inform(services,
            std::string("Sorry, the levels could not be ") + (path.empty() ? "pasted" : "loaded") +
                ", because the following error occurred:" + kCrLf + kCrLf + description,
            MessageIcon::Warning);
@@ -98,85 +98,82 @@ std::string LevelSetText(const LevelSet& set, bool withPreamble, int firstLevel,
 
 bool SamePath(const std::string& a, const std::string& b) { return EqualsIgnoringCase(a, b); }
 
-bool ReadLevelSet(Context& ctx, const std::string& path) {
-    const bool fromFile = !path.empty();
-    std::string error;
-    std::optional<std::string> source = fromFile ? ReadFilePrefix(path, kMaxSetFileChars, &error)
-                                                 : ctx.services.ReadClipboardText(&error);
-    if (!source) {
-        ReportReadError(ctx, path, error);
-        return false;
-    }
-    std::string text = std::move(*source);
-
+ParsedLevels ParseLevelSetText(std::string text, int room) {
+    ParsedLevels parsed;
     HeaderSearch header = FindHeader(text);
     if (header.found) {
         double version = ParseNumber(header.version, 0, 1, 9999);
-        if (static_cast<long long>(version) > kProgramMajorVersion)
-            Inform(ctx.services,
-                   std::string("This set of levels was created with a later version of ") + kProgramTitle + "." +
-                       kCrLf + "Some features may not work correctly.",
-                   MessageIcon::Information);
+        parsed.laterVersion = static_cast<long long>(version) > kProgramMajorVersion;
         text.erase(header.start, header.end - header.start);
     }
-
-    // Build the new set aside, so the set in memory stays whole until a level was read.
-    LevelSet& set = ctx.Set;
-    std::vector<LevelText> levels = fromFile ? std::vector<LevelText>{} : set.Levels;
-    int current = set.CurrentLevel;
-    std::string preamble;
-    int taken = 0;
     for (const Block& block : FindBlocks(text)) {
-        if (static_cast<int>(levels.size()) >= kMaxLevels) {
-            Inform(ctx.services,
-                   std::string("There are too many levels ") + (fromFile ? "in this file" : "on the clipboard") +
-                       "." + kCrLf + "Not all of them will be " + (fromFile ? "loaded" : "pasted") + ".",
-                   MessageIcon::Warning);
+        if (static_cast<int>(parsed.levels.size()) >= room) {
+            parsed.tooMany = true;
             break;
         }
-        if (fromFile && taken == 0) preamble = CleanValue(std::string_view(text).substr(0, block.open));
-        if (fromFile) {
-            levels.push_back(block.text);
-            current = 1;
-        } else {
-            int at = std::clamp(current, 0, static_cast<int>(levels.size()));
-            levels.insert(levels.begin() + at, block.text);
-            current = at + 1;
-        }
-        ++taken;
+        if (parsed.levels.empty()) parsed.preamble = CleanValue(std::string_view(text).substr(0, block.open));
+        parsed.levels.push_back(block.text);
+    }
+    return parsed;
+}
+
+bool ReadLevelSet(LevelSet& set, Services& services, const std::string& path) {
+    const bool fromFile = !path.empty();
+    std::string error;
+    std::optional<std::string> source = fromFile ? ReadFilePrefix(path, kMaxSetFileChars, &error)
+                                                 : services.ReadClipboardText(&error);
+    if (!source) {
+        ReportReadError(set, services, path, error);
+        return false;
     }
 
-    if (taken == 0) {
-        Inform(ctx.services,
+    // A file replaces the set; pasted levels join it after the current level.
+    const int room = fromFile ? kMaxLevels : std::max(0, kMaxLevels - static_cast<int>(set.Levels.size()));
+    ParsedLevels parsed = ParseLevelSetText(std::move(*source), room);
+    if (parsed.laterVersion)
+        Inform(services,
+               std::string("This set of levels was created with a later version of ") + kProgramTitle + "." + kCrLf +
+                   "Some features may not work correctly.",
+               MessageIcon::Information);
+    if (parsed.tooMany)
+        Inform(services,
+               std::string("There are too many levels ") + (fromFile ? "in this file" : "on the clipboard") + "." +
+                   kCrLf + "Not all of them will be " + (fromFile ? "loaded" : "pasted") + ".",
+               MessageIcon::Warning);
+    if (parsed.levels.empty()) {
+        Inform(services,
                std::string(fromFile ? "This file" : "The clipboard") + " does not contain any valid " + kProgramTitle +
                    " levels.",
                MessageIcon::Warning);
         return false;
     }
-    set.Levels = std::move(levels);
-    set.CurrentLevel = static_cast<std::int16_t>(current);
+
+    if (fromFile) {
+        set.Levels = std::move(parsed.levels);
+        set.CurrentLevel = 1;
+        set.SetPath = path;
+        set.Preamble = std::move(parsed.preamble);
+    } else {
+        int at = std::clamp(static_cast<int>(set.CurrentLevel), 0, static_cast<int>(set.Levels.size()));
+        set.Levels.insert(set.Levels.begin() + at, parsed.levels.begin(), parsed.levels.end());
+        set.CurrentLevel = static_cast<std::int16_t>(at + static_cast<int>(parsed.levels.size()));
+    }
     set.Loaded = true;
     set.Modified = !fromFile;
-    if (fromFile) {
-        set.SetPath = path;
-        set.Preamble = std::move(preamble);
-    }
     return true;
 }
 
-bool WriteLevelSet(Context& ctx, const std::string& path) {
-    if (!StoreCurrentLevel(ctx)) return false;
-    LevelSet& set = ctx.Set;
+bool WriteLevelSet(LevelSet& set, Services& services, const std::string& path) {
     const bool toFile = !path.empty();
     std::string error;
     bool written;
     if (toFile) {
         written = ReplaceFileContent(path, LevelSetText(set, true, 1, static_cast<int>(set.Levels.size())), &error);
     } else {
-        written = ctx.services.WriteClipboardText(LevelSetText(set, false, set.CurrentLevel, set.CurrentLevel), &error);
+        written = services.WriteClipboardText(LevelSetText(set, false, set.CurrentLevel, set.CurrentLevel), &error);
     }
     if (!written) {
-        Inform(ctx.services,
+        Inform(services,
                std::string("The following error occurred ") + (toFile ? "saving" : "pasting") + " this set of levels:" +
                    kCrLf + kCrLf + error,
                MessageIcon::Warning);

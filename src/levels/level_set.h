@@ -7,7 +7,7 @@
 
 #include "levels/level_record.h"
 
-struct Context;
+class Services;
 
 inline constexpr int kMaxLevels = 200;
 inline constexpr std::size_t kMaxSetFileChars = 10'000'000;
@@ -25,11 +25,25 @@ struct LevelSet {
     bool Loaded = false;
 };
 
+// The levels found in a set's text, and what the reader has to tell about it.
+struct ParsedLevels {
+    std::vector<LevelText> levels;   // at most the room given
+    std::string preamble;            // the free text before the first level
+    bool laterVersion = false;       // the header names a later major version
+    bool tooMany = false;            // levels beyond the room were left out
+};
+
+// Reads a set's text (a file's or the clipboard's): the header, the preamble and up to room
+// level blocks. Never fails; a text without levels gives none.
+ParsedLevels ParseLevelSetText(std::string text, int room);
+
 // A non-empty path reads that file and replaces the set; an empty path pastes the
-// clipboard's levels after the current level. True when at least one level was read.
-bool ReadLevelSet(Context& ctx, const std::string& path);
+// clipboard's levels after the current level. True when at least one level was read; the
+// notices and failures are told through the services, and a failure leaves the set as it was.
+bool ReadLevelSet(LevelSet& set, Services& services, const std::string& path);
 // A non-empty path writes the whole set to the file; an empty path copies the current level.
-bool WriteLevelSet(Context& ctx, const std::string& path);
+// The caller stores the level being edited first.
+bool WriteLevelSet(LevelSet& set, Services& services, const std::string& path);
 
 // The text form: the header, the preamble when wanted, and one block per level given.
 std::string LevelSetText(const LevelSet& set, bool withPreamble, int firstLevel, int lastLevel);

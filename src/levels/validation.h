@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-struct Context;
+class Services;
 struct LevelRecord;
 
 struct ApeBananaCount {
@@ -14,8 +14,9 @@ struct ApeBananaCount {
     bool equallyDistributed = false;   // every ape already holds the same 1, 2 or 3 bananas
 };
 
-// Normalises the map; with report set also applies the rules and shows the first broken.
-bool CheckLevel(Context& ctx, bool report);
+// Normalises the map; with services to report to, also applies the rules and shows the
+// first one broken.
+bool CheckLevel(LevelRecord& level, Services* report = nullptr);
 // Marks the other cells of each multi-cell object with the filler ('\0': the object's own character).
 std::string SpreadObjects(const LevelRecord& level, std::string map, char filler);
 ApeBananaCount CountApesAndBananas(const LevelRecord& level);

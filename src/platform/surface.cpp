@@ -126,3 +126,21 @@ void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src
         ApplyRun(dst.Row(y) + x1, run.data(), x2 - x1, op);
     }
 }
+
+void TileFill(Surface& surface, int x, int y, int w, int h, const Surface& source, int sx, int sy, int tw, int th) {
+    int filledW = std::min(w, tw);
+    int filledH = std::min(h, th);
+    if (filledW <= 0 || filledH <= 0) return;
+    BitBlt(surface, x, y, filledW, filledH, source, sx, sy, RasterOp::SrcCopy);
+    // Double what is covered by copying the surface onto itself: a logarithmic number of copies.
+    while (filledW < w) {
+        int step = std::min(filledW, w - filledW);
+        BitBlt(surface, x + filledW, y, step, filledH, surface, x, y, RasterOp::SrcCopy);
+        filledW += step;
+    }
+    while (filledH < h) {
+        int step = std::min(filledH, h - filledH);
+        BitBlt(surface, x, y + filledH, w, step, surface, x, y, RasterOp::SrcCopy);
+        filledH += step;
+    }
+}

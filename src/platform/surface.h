@@ -76,3 +76,7 @@ void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int 
 // pixel taking the source pixel nearest to its centre. src and dst must be different surfaces.
 void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy, int sw, int sh,
                 RasterOp op);
+
+// Covers (x, y, w, h) of the surface with copies of the tw × th texture at (sx, sy) of
+// source, doubling the covered area by copies of the surface onto itself.
+void TileFill(Surface& surface, int x, int y, int w, int h, const Surface& source, int sx, int sy, int tw, int th);

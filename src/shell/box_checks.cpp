@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "shell/text_utils.h"
+#include "platform/text_utils.h"
 
 TextBoxCheck ValidateTextBox(Services& services, std::string& text, int maximum) {
     TextBoxCheck check;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "shell/text_utils.h"
+#include "platform/text_utils.h"
 
 namespace {
 

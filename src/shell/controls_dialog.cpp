@@ -1,8 +1,9 @@
 #include "shell/controls_dialog.h"
 
-#include "display/status_text.h"
+#include "game/status_line.h"
 #include "shell/context.h"
 #include "shell/settings.h"
+#include "shell/world_driver.h"
 
 namespace {
 
@@ -86,8 +87,9 @@ void ApplyControlsChoice(Context& ctx, const ControlsChoice& choice) {
     ctx.controls.MouseBindings = choice.Mouse;
     WriteControls(ctx);
     if (ctx.Mode == GameMode::Idle) {
-        SetStatusText(ctx, IntroductionText(ctx), true);
-        ctx.host->RedrawView();
+        SetStatusText(ctx, IntroductionText(ctx.controls), true);
+        ctx.Requests.RedrawView = true;
+        CarryOut(ctx);
     } else {
         ctx.host->UpdatePointer();
     }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "shell/controls.h"
-#include "shell/text_utils.h"
+#include "platform/text_utils.h"
 
 struct Context;
 

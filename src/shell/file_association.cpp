@@ -12,7 +12,7 @@
 #include "shell/desktop_entry.h"
 #include "shell/program_info.h"
 #include "shell/settings.h"
-#include "shell/text_utils.h"
+#include "platform/text_utils.h"
 
 extern char** environ;
 

@@ -3,7 +3,7 @@
 #include "platform/file_system.h"
 #include "platform/services.h"
 #include "shell/program_info.h"
-#include "shell/text_utils.h"
+#include "platform/text_utils.h"
 
 namespace {
 

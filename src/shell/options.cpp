@@ -2,7 +2,7 @@
 
 #include "shell/context.h"
 #include "shell/settings.h"
-#include "shell/text_utils.h"
+#include "platform/text_utils.h"
 
 namespace {
 

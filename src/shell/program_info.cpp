@@ -1,7 +1,7 @@
 #include "shell/program_info.h"
 
 #include "shell/settings.h"
-#include "shell/text_utils.h"
+#include "platform/text_utils.h"
 
 std::string VersionText() { return DecimalText(kVersionMajor) + "." + DecimalText(kVersionMinor); }
 

@@ -5,10 +5,12 @@
 #include "shell/command_line.h"
 #include "shell/context.h"
 #include "shell/controls.h"
+#include "shell/current_level.h"
 #include "shell/file_association.h"
 #include "shell/file_utils.h"
 #include "shell/options.h"
-#include "shell/text_utils.h"
+#include "shell/world_driver.h"
+#include "platform/text_utils.h"
 
 bool PrepareStart(SettingsStorage& storage, DesktopIntegration& desktop, const std::string& commandLine) {
     const bool unregister = CommandLineSwitch(commandLine, "UnRegServer");
@@ -22,6 +24,7 @@ void LoadProgramState(Context& ctx, const std::string& dataFolder, std::uint64_t
     ctx.Set = LevelSet{};
     ctx.Set.StandardSetPath = JoinPath(dataFolder, "Default.qby");
     ReadControls(ctx);
+    ReadStartupLevel(ctx);
     ApplyOptions(ctx, ReadOptions(ctx.storage));
 }
 
@@ -35,9 +38,11 @@ void ChooseFirstState(Context& ctx, const std::string& commandLine, const std::s
             if (file.size() < 4 || !EqualsIgnoringCase(std::string_view(file).substr(file.size() - 4), ".qby"))
                 file += ".qby";
             file = ResolveFile(file, false, dataFolder);
-            if (!file.empty() && ReadLevelSet(ctx, file) && StartLevel(ctx, -1, edit ? 1 : 0, 0, false)) return;
+            if (!file.empty() && ReadLevelSet(ctx.Set, ctx.services, file) &&
+                EnterLevel(ctx, edit ? LevelStart::Edit : LevelStart::NewGame, 1))
+                return;
         }
     }
-    if (play && StartLevel(ctx, -1, 0, 0, false)) return;
-    StartLevel(ctx, 0, 0, 1, false);
+    if (play && EnterLevel(ctx, LevelStart::NewGame)) return;
+    EnterLevel(ctx, LevelStart::StartupScreen);
 }

@@ -4,7 +4,7 @@
 
 #include "shell/options.h"
 #include "shell/settings.h"
-#include "shell/text_utils.h"
+#include "platform/text_utils.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "display/info_bar.h"
 
 #include "display/bar_text.h"
-#include "display/status_text.h"
+#include "game/status_line.h"
 #include "display_fixture.h"
 
 namespace {

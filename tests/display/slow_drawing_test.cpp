@@ -1,6 +1,7 @@
 #include "display/slow_drawing.h"
 
 #include "display/redraw.h"
+#include "shell/world_driver.h"
 #include "display_fixture.h"
 
 namespace {
@@ -25,7 +26,7 @@ protected:
     }
     int Questions() const { return static_cast<int>(tc.services.messages.size()); }
     void Redraw(int times) {
-        for (int i = 0; i < times; ++i) RedrawView(ctx);
+        for (int i = 0; i < times; ++i) ::Redraw(ctx);   // the shell's redraw, which asks when it is slow
     }
 };
 

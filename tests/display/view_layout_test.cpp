@@ -1,6 +1,7 @@
 #include "display/view_layout.h"
 
 #include "display/view_menu.h"
+#include "shell/view_options.h"
 #include "display/view_scroll.h"
 #include "display_fixture.h"
 
@@ -87,8 +88,9 @@ TEST_F(ViewLayoutTest, FramesAreDrawnOutsideTheStartUpScreen) {
 
 TEST_F(ViewLayoutTest, FinalScreenTakesTheAreaInCells) {
     LayOut(GameMode::SetComplete, 10, 10, 800, 600);
-    EXPECT_EQ(ctx.Level.Width, (800 - 162) / 36);
-    EXPECT_EQ(ctx.Level.Height, 600 / 36);
+    EXPECT_EQ(ctx.display.FinalScreenWidth, (800 - 162) / 36);
+    EXPECT_EQ(ctx.display.FinalScreenHeight, 600 / 36);
+    EXPECT_EQ(ctx.Level.Width, 10);   // the layout only measures; the rules size the board
     EXPECT_EQ(view.BufferColumns, ctx.Level.Width);
     EXPECT_EQ(ctx.groundBuffers[0].Width(), view.ViewWidth);
 }

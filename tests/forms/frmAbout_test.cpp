@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "forms/frmAbout.h"
-#include "platform/fake_services.h"
+#include "fake_services.h"
 
 namespace {
 

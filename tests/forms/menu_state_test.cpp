@@ -83,7 +83,7 @@ TEST_F(WindowTest, MenusAtALevelsStart) {
 }
 
 TEST_F(WindowTest, MenusInTheEditor) {
-    SetGameMode(*ctx, GameMode::Editing, "");
+    Drive(*ctx, SetGameMode, GameMode::Editing, std::string());
     for (const char* name : {"mnuSound", "mnuControls", "mnuSpeedRoot", "mnuAnimationRoot", "mnuStretch",
                              "mnuInfoBarRoot", "mnuLoadGame", "mnuPause"})
         EXPECT_FALSE(Shown(Action(name))) << name;
@@ -95,7 +95,7 @@ TEST_F(WindowTest, MenusInTheEditor) {
     EXPECT_TRUE(Control("cmbLevels")->isVisible());
     EXPECT_FALSE(Clock()->isActive());
 
-    SetGameMode(*ctx, GameMode::LevelIntro, "");   // leaving the editor reverses it
+    Drive(*ctx, SetGameMode, GameMode::LevelIntro, std::string());   // leaving the editor reverses it
     EXPECT_TRUE(Shown(Action("mnuSound")));
     EXPECT_FALSE(Shown(Action("mnuZoomIn")));
     EXPECT_FALSE(Control("cmbLevels")->isVisible());
@@ -103,7 +103,7 @@ TEST_F(WindowTest, MenusInTheEditor) {
 }
 
 TEST_F(WindowTest, ThePopUpInTheEditorIsTheLevelMenu) {
-    SetGameMode(*ctx, GameMode::Editing, "");
+    Drive(*ctx, SetGameMode, GameMode::Editing, std::string());
     window->ShowPopUpMenu();
     QMenu* level = window->findChild<QMenu*>("mnuLevel");
     EXPECT_TRUE(QTest::qWaitFor([&] { return level->isVisible(); }, 1000));

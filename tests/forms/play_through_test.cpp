@@ -23,7 +23,7 @@ class PlayThroughTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        ReadLevelSet(*ctx, folder.Write("feed.qby", kFeedingSet));
+        ReadLevelSet(ctx->Set, ctx->services, folder.Write("feed.qby", kFeedingSet));
         ctx->rng.Seed(7);
     }
 };

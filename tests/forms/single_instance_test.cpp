@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QLockFile>
 
-#include "platform/fake_services.h"
+#include "fake_services.h"
 #include "platform/qt/single_instance.h"
 #include "temp_folder.h"
 

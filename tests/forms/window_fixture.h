@@ -16,7 +16,8 @@
 #include "display/draw_tile.h"
 #include "forms/frmMain.h"
 #include "game/level_start.h"
-#include "platform/fake_services.h"
+#include "shell/world_driver.h"
+#include "fake_services.h"
 #include "platform/qt/image_io.h"
 #include "platform/qt/qt_settings_storage.h"
 #include "shell/context.h"
@@ -52,8 +53,8 @@ protected:
     void SetUp() override {
         setenv("QUILLABY_SETTINGS", folder.File("settings.ini").c_str(), 1);
         OpenWindow();
-        ReadLevelSet(*ctx, folder.Write("walk.qby", kTestLevelSet));
-        StartLevel(*ctx, 0, 0, 1, false);   // the start-up screen
+        ReadLevelSet(ctx->Set, ctx->services, folder.Write("walk.qby", kTestLevelSet));
+        EnterLevel(*ctx, LevelStart::StartupScreen);   // the start-up screen
     }
 
     void TearDown() override { CloseWindow(); }
@@ -62,7 +63,7 @@ protected:
         storage = std::make_unique<QtSettingsStorage>();
         ctx = std::make_unique<Context>(services, *storage);
         LoadSpriteSheets(JoinPath(QUILLABY_DATA, "sprites"), ctx->sheets);
-        AttachDrawingSurfaces(*ctx);
+        AttachDrawingSurfaces(ctx->sheets);
         window = std::make_unique<frmMain>(*ctx, QUILLABY_DATA);
         LoadProgramState(*ctx, QUILLABY_DATA, 1);
         window->ApplyOptionChecks();

@@ -66,7 +66,7 @@ TEST_F(ApesTest, PlayerGrabsOneBananaFromAPileBesideIt) {
     Grab();
     EXPECT_EQ(Item(1, 0), 12);
     EXPECT_EQ(Obj(1, 1), MakeCode(8, DirUp));   // reaching towards the pile
-    EXPECT_EQ(Status(), DescribeControl(ctx, 6) + " to drop the banana");
+    EXPECT_EQ(Status(), DescribeControl(ctx.controls, 6) + " to drop the banana");
     Grab();                                      // a reaching player cannot grab again
     EXPECT_EQ(Item(1, 0), 12);
 }

@@ -16,10 +16,10 @@ protected:
         StartPlaying();
         ctx.Game.BonusAwarded = true;
         ctx.Game.ApeCounts = {0, 2, 0, 0};
-        GameStep(ctx, action::None);
+        RunRule(ctx, GameStep, action::None);
         ASSERT_EQ(ctx.Mode, GameMode::LevelComplete);
         wonScore = ctx.Game.Score;
-        ASSERT_TRUE(Proceed(ctx));
+        ASSERT_TRUE(RunRule(ctx, Proceed));
         ASSERT_TRUE(ctx.Game.InBonusLevel);
     }
 
@@ -55,27 +55,27 @@ TEST_F(BonusLevelTest, FollowsAWonLevelAndKeepsItsPoints) {
         EXPECT_LE(slot.X / 36, 10 - slot.W - 1);
     }
 
-    ASSERT_TRUE(Proceed(ctx));
+    ASSERT_TRUE(RunRule(ctx, Proceed));
     EXPECT_EQ(ctx.Status.StatusText, "Catch bananas and beware of falling rocks!");
 }
 
 TEST_F(BonusLevelTest, TheCatcherOnlyMovesSideways) {
     EnterBonusLevel();
-    ASSERT_TRUE(Proceed(ctx));
-    EXPECT_FALSE(GameStep(ctx, action::Up));
-    EXPECT_TRUE(GameStep(ctx, action::Down));
+    ASSERT_TRUE(RunRule(ctx, Proceed));
+    EXPECT_FALSE(RunRule(ctx, GameStep, action::Up));
+    EXPECT_TRUE(RunRule(ctx, GameStep, action::Down));
     EXPECT_EQ(ctx.Game.PlayerX, 4);
-    EXPECT_FALSE(GameStep(ctx, action::Grab));
-    for (int i = 0; i < 6; ++i) GameStep(ctx, action::Left);
+    EXPECT_FALSE(RunRule(ctx, GameStep, action::Grab));
+    for (int i = 0; i < 6; ++i) RunRule(ctx, GameStep, action::Left);
     EXPECT_EQ(ctx.Game.PlayerX, 0);
     EXPECT_EQ(ctx.Game.CatcherMove, 0);
-    GameStep(ctx, action::Right);
+    RunRule(ctx, GameStep, action::Right);
     EXPECT_EQ(ctx.Game.CatcherMove, 2);
-    for (int i = 0; i < 12; ++i) GameStep(ctx, action::Right);
+    for (int i = 0; i < 12; ++i) RunRule(ctx, GameStep, action::Right);
     EXPECT_EQ(ctx.Game.PlayerX, 8);
 
-    host.pointerCell = std::pair{1, 2};   // up and to the left: the pointer steers sideways only
-    GameStep(ctx, action::TowardsPointer);
+    PointAt(1, 2);   // up and to the left: the pointer steers sideways only
+    RunRule(ctx, GameStep, action::TowardsPointer);
     EXPECT_EQ(ctx.Game.PlayerX, 7);
 }
 
@@ -92,11 +92,11 @@ class BonusCatch : public BonusLevelTest, public ::testing::WithParamInterface<C
 TEST_P(BonusCatch, DependsOnWhereTheObjectMeetsTheCatcher) {
     const CatchCase& c = GetParam();
     EnterBonusLevel();
-    ASSERT_TRUE(Proceed(ctx));
+    ASSERT_TRUE(RunRule(ctx, Proceed));
     const int score = ctx.Game.Score;
     DropOnly(c.code, c.x, c.y);   // the catcher covers x 144..215 with its top at 436
 
-    GameStep(ctx, action::None);
+    RunRule(ctx, GameStep, action::None);
 
     EXPECT_EQ(ctx.Game.BonusCatch, c.caught);
     EXPECT_EQ(ctx.Game.Score, score + 3 * c.caught);
@@ -117,42 +117,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, BonusCatch, ::testing::Values(
 
 TEST_F(BonusLevelTest, AKnockedDownCatcherFallsAndEndsTheBonusLevel) {
     EnterBonusLevel();
-    ASSERT_TRUE(Proceed(ctx));
+    ASSERT_TRUE(RunRule(ctx, Proceed));
     DropOnly(120, 180, 414);
-    GameStep(ctx, action::None);
+    RunRule(ctx, GameStep, action::None);
     EXPECT_EQ(ctx.Game.PlayerY, 436);   // knocked to 422, then falling 14
-    EXPECT_FALSE(GameStep(ctx, action::Left));   // a fallen catcher cannot move
+    EXPECT_FALSE(RunRule(ctx, GameStep, action::Left));   // a fallen catcher cannot move
     int steps = 0;
-    while (ctx.Mode == GameMode::Playing && steps++ < 20) GameStep(ctx, action::None);
+    while (ctx.Mode == GameMode::Playing && steps++ < 20) RunRule(ctx, GameStep, action::None);
 
     EXPECT_EQ(ctx.Mode, GameMode::LevelComplete);
     EXPECT_EQ(ctx.Status.StatusText, "Watch out for falling rocks!");
     EXPECT_EQ(services.sounds.back(), "Win");
 
-    ASSERT_TRUE(Proceed(ctx));   // the level after the one that earned the bonus
+    ASSERT_TRUE(RunRule(ctx, Proceed));   // the level after the one that earned the bonus
     EXPECT_EQ(ctx.Set.CurrentLevel, 2);
     EXPECT_FALSE(ctx.Game.InBonusLevel);
 }
 
 TEST_F(BonusLevelTest, InvincibilityKeepsTheCatcherStanding) {
     EnterBonusLevel();
-    ASSERT_TRUE(Proceed(ctx));
+    ASSERT_TRUE(RunRule(ctx, Proceed));
     ctx.Game.CheatFlags = cheat::Invincibility;
     DropOnly(120, 180, 414);
-    GameStep(ctx, action::None);
+    RunRule(ctx, GameStep, action::None);
     EXPECT_EQ(ctx.Game.PlayerDown, 0);
 }
 
 TEST_F(BonusLevelTest, EndsByTimeWithEverythingBurstJustBefore) {
     EnterBonusLevel();
-    ASSERT_TRUE(Proceed(ctx));
+    ASSERT_TRUE(RunRule(ctx, Proceed));
     ctx.Game.CheatFlags = cheat::Invincibility;
     ctx.Game.TimeLeft = 2;
     ctx.Game.Tick = 0;
     ctx.Game.FlyingSlots[3] = FlyingSlot{36, 0, 120, 1, 1};
-    GameStep(ctx, action::None);
+    RunRule(ctx, GameStep, action::None);
     EXPECT_EQ(ctx.Game.FlyingSlots[3].Code, -66);   // burst at once, then on to its second picture
-    while (ctx.Mode == GameMode::Playing) GameStep(ctx, action::None);
+    while (ctx.Mode == GameMode::Playing) RunRule(ctx, GameStep, action::None);
     EXPECT_EQ(ctx.Mode, GameMode::LevelComplete);
     EXPECT_EQ(ctx.Status.StatusText, "Time up!");
 }
@@ -162,15 +162,15 @@ TEST_F(BonusLevelTest, WinningTheLastLevelWithABonusPlaysItBeforeTheEnd) {
     StartPlaying();
     ctx.Game.BonusAwarded = true;
     ctx.Game.ApeCounts = {0, 0, 2, 0};
-    GameStep(ctx, action::None);
-    ASSERT_TRUE(Proceed(ctx));
+    RunRule(ctx, GameStep, action::None);
+    ASSERT_TRUE(RunRule(ctx, Proceed));
     EXPECT_TRUE(ctx.Game.InBonusLevel);
-    ASSERT_TRUE(Proceed(ctx));
+    ASSERT_TRUE(RunRule(ctx, Proceed));
     ctx.Game.TimeLeft = 0;
     ctx.Game.Tick = 0;
-    GameStep(ctx, action::None);
+    RunRule(ctx, GameStep, action::None);
     ASSERT_EQ(ctx.Mode, GameMode::LevelComplete);
-    ASSERT_TRUE(Proceed(ctx));
+    ASSERT_TRUE(RunRule(ctx, Proceed));
     EXPECT_EQ(ctx.Mode, GameMode::SetComplete);
 }
 

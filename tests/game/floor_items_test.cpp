@@ -45,7 +45,7 @@ TEST_F(FloorItemsTest, TouchingEachFloorItem) {
         EXPECT_EQ(TouchFloorItem(ctx, 1, 0, false), c.realResult) << c.name;
         EXPECT_EQ(Item(1, 0), c.itemAfter) << c.name;
         EXPECT_EQ(Score(), c.score) << c.name;
-        const std::string status = c.item == 11 ? DescribeControl(ctx, 5) + " to pick up a banana" : c.status;
+        const std::string status = c.item == 11 ? DescribeControl(ctx.controls, 5) + " to pick up a banana" : c.status;
         EXPECT_EQ(Status(), status) << c.name;
         EXPECT_EQ(Sounds(), std::string(c.sound).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.sound})
             << c.name;

@@ -28,8 +28,8 @@ protected:
 };
 
 TEST_F(InputTest, TheFirstKeyOnlyStartsPlay) {
-    ASSERT_TRUE(StartLevel(ctx, 1, 0, 0, false));
-    KeyDown(ctx, 37, 0);
+    ASSERT_TRUE(EnterLevel(ctx, LevelStart::GoToLevel, 1));
+    RunRule(ctx, KeyDown, 37, 0);
     EXPECT_EQ(ctx.Mode, GameMode::Playing);
     EXPECT_EQ(ctx.Status.StatusText, "Use arrow keys to move");
     EXPECT_EQ(ctx.Game.Tick, 60);   // no step yet
@@ -45,7 +45,7 @@ class KeyMoves : public InputTest, public ::testing::WithParamInterface<KeyCase>
 TEST_P(KeyMoves, BoundAndFixedKeysMoveThePlayer) {
     const KeyCase& c = GetParam();
     ctx.controls.KeyBindings = {65, 68, 87, 83, 90, 88, 0};   // A D W S
-    KeyDown(ctx, c.key, 0);
+    RunRule(ctx, KeyDown, c.key, 0);
     EXPECT_EQ(ctx.Game.PlayerX, 6 + c.dx);
     EXPECT_EQ(ctx.Game.PlayerY, 5 + c.dy);
 }
@@ -64,8 +64,8 @@ class PointerMoves : public InputTest, public ::testing::WithParamInterface<Poin
 
 TEST_P(PointerMoves, TheLongerDistanceDecidesAndTiesGoSideways) {
     const PointerCase& c = GetParam();
-    host.pointerCell = std::pair{c.cellX, c.cellY};
-    EXPECT_EQ(GameStep(ctx, action::TowardsPointer), c.taken);
+    PointAt(c.cellX, c.cellY);
+    EXPECT_EQ(RunRule(ctx, GameStep, action::TowardsPointer), c.taken);
     EXPECT_EQ(ctx.Game.PlayerX, 6 + c.dx);
     EXPECT_EQ(ctx.Game.PlayerY, 5 + c.dy);
 }
@@ -77,49 +77,49 @@ INSTANTIATE_TEST_SUITE_P(Cases, PointerMoves, ::testing::Values(
     PointerCase{6, 5, 0, 0, false}));  // the player's anchor: nothing
 
 TEST_F(InputTest, ThePointerOffTheBoardRefusesTheMove) {
-    EXPECT_FALSE(GameStep(ctx, action::TowardsPointer));
+    EXPECT_FALSE(RunRule(ctx, GameStep, action::TowardsPointer));
 }
 
 TEST_F(InputTest, AHeldButtonRepeatsItsActionOnEveryTick) {
-    host.pointerCell = std::pair{12, 5};
-    MouseDown(ctx, kLeftButton, 0, 0, 0);
+    PointAt(12, 5);
+    RunRule(ctx, MouseDown, kLeftButton, 0, 0, 0, false);
     EXPECT_EQ(ctx.Game.PlayerX, 7);
-    ClockTick(ctx, true);
-    ClockTick(ctx, true);
+    RunRule(ctx, ClockTick, true);
+    RunRule(ctx, ClockTick, true);
     EXPECT_EQ(ctx.Game.PlayerX, 9);
-    MouseUp(ctx, kLeftButton, 0, 0, 0);
-    ClockTick(ctx, true);
+    RunRule(ctx, MouseUp, kLeftButton, 0, 0, 0);
+    RunRule(ctx, ClockTick, true);
     EXPECT_EQ(ctx.Game.PlayerX, 9);
     EXPECT_EQ(ctx.input.HeldButtons, 0);
 }
 
 TEST_F(InputTest, TheRightButtonAndTheContextKeyOpenThePopUpMenu) {
-    MouseDown(ctx, kRightButton, 0, 0, 0);
-    KeyDown(ctx, 93, 0);
+    RunRule(ctx, MouseDown, kRightButton, 0, 0, 0, false);
+    RunRule(ctx, KeyDown, 93, 0);
     EXPECT_EQ(host.popUps, 2);
 }
 
 TEST_F(InputTest, TheDoubleClickDoesItsBoundAction) {
-    DblClick(ctx);
+    RunRule(ctx, DblClick);
     EXPECT_EQ(ctx.Mode, GameMode::Playing);
     ctx.controls.MouseBindings[2] = action::Pause;
-    DblClick(ctx);
+    RunRule(ctx, DblClick);
     EXPECT_EQ(ctx.Mode, GameMode::Paused);
 }
 
 TEST_F(InputTest, SwitchingAwayPausesOnAnEvenTick) {
-    if (ctx.Game.Tick % 2 != 0) ClockTick(ctx, true);
+    if (ctx.Game.Tick % 2 != 0) RunRule(ctx, ClockTick, true);
     const int tick = ctx.Game.Tick;
-    ClockTick(ctx, false);
+    RunRule(ctx, ClockTick, false);
     EXPECT_EQ(ctx.Mode, GameMode::Paused);
     EXPECT_EQ(ctx.Game.Tick, tick);
 }
 
 TEST_F(InputTest, AnOddTickStepsEvenWhenInactive) {
-    if (ctx.Game.Tick % 2 == 0) ClockTick(ctx, true);
-    ClockTick(ctx, false);
+    if (ctx.Game.Tick % 2 == 0) RunRule(ctx, ClockTick, true);
+    RunRule(ctx, ClockTick, false);
     EXPECT_EQ(ctx.Mode, GameMode::Playing);
-    ClockTick(ctx, false);
+    RunRule(ctx, ClockTick, false);
     EXPECT_EQ(ctx.Mode, GameMode::Paused);
 }
 

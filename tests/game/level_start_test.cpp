@@ -32,7 +32,7 @@ TEST_F(LevelStartTest, NewGameStartsLevelOneWithFreshValues) {
     ctx.Game.Lives = 1;
     ctx.Game.CheatFlags = 8;
 
-    ASSERT_TRUE(StartLevel(ctx, -1, 0, 0, false));
+    ASSERT_TRUE(StartLevel(ctx, LevelStart::NewGame));
 
     EXPECT_EQ(ctx.Set.CurrentLevel, 1);
     EXPECT_EQ(ctx.Mode, GameMode::LevelIntro);
@@ -49,7 +49,9 @@ TEST_F(LevelStartTest, NewGameStartsLevelOneWithFreshValues) {
     EXPECT_EQ(ctx.Game.StartX, 1);
     EXPECT_EQ(ctx.Game.StartY, 1);
     EXPECT_EQ(ctx.Game.ApeCounts, (std::array<std::int16_t, 4>{2, 0, 0, 0}));
-    EXPECT_EQ(host.layouts, 1);
+    EXPECT_TRUE(ctx.Requests.LayoutView && ctx.Requests.LayoutBringsPlayer);   // the view follows, brought to the player
+    EXPECT_TRUE(ctx.Requests.GroundChanged);
+    EXPECT_TRUE(ctx.Requests.UpdateInterface);
 }
 
 TEST_F(LevelStartTest, RestartRestoresScoreAndLivesButKeepsCountingTime) {
@@ -61,7 +63,7 @@ TEST_F(LevelStartTest, RestartRestoresScoreAndLivesButKeepsCountingTime) {
     const int ticksBefore = ctx.Game.LevelTicks;
     ASSERT_GT(ticksBefore, 0);
 
-    ASSERT_TRUE(RestartLevel(ctx));
+    ASSERT_TRUE(RunRule(ctx, RestartLevel));
 
     EXPECT_EQ(ctx.Game.Score, 0);
     EXPECT_EQ(ctx.Game.Lives, 3);
@@ -78,7 +80,7 @@ TEST_F(LevelStartTest, EnteringALevelByNumberTakesANewSnapshot) {
     ctx.Game.LevelTicks = 20000;
     ctx.Game.SkipDeclined = true;
 
-    ASSERT_TRUE(StartLevel(ctx, 2, 0, 0, false));
+    ASSERT_TRUE(EnterLevel(ctx, LevelStart::GoToLevel, 2));
 
     EXPECT_EQ(ctx.Game.Score, 700);
     EXPECT_EQ(ctx.Game.LevelScoreAtStart, 700);
@@ -99,55 +101,55 @@ TEST_F(LevelStartTest, NoTimeLimitNeverRunsOut) {
 
 TEST_F(LevelStartTest, PauseIsRefusedOutsidePlaying) {
     UseLevels({kPlainLevel});
-    ASSERT_TRUE(StartLevel(ctx, -1, 0, 0, false));
-    EXPECT_FALSE(SetGameMode(ctx, GameMode::Paused, ""));
-    EXPECT_FALSE(TogglePause(ctx));
+    ASSERT_TRUE(EnterLevel(ctx, LevelStart::NewGame));
+    EXPECT_FALSE(RunRule(ctx, SetGameMode, GameMode::Paused, ""));
+    EXPECT_FALSE(RunRule(ctx, TogglePause));
     EXPECT_EQ(ctx.Mode, GameMode::LevelIntro);
 
-    ASSERT_TRUE(Proceed(ctx));
-    EXPECT_TRUE(TogglePause(ctx));
+    ASSERT_TRUE(RunRule(ctx, Proceed));
+    EXPECT_TRUE(RunRule(ctx, TogglePause));
     EXPECT_EQ(ctx.Mode, GameMode::Paused);
-    EXPECT_FALSE(GameStep(ctx, action::Left));    // moves are refused while paused
-    EXPECT_TRUE(GameStep(ctx, action::Boss));     // the boss key still works
+    EXPECT_FALSE(RunRule(ctx, GameStep, action::Left));    // moves are refused while paused
+    EXPECT_TRUE(RunRule(ctx, GameStep, action::Boss));   // the boss key still works
     EXPECT_EQ(host.minimised, 1);
-    EXPECT_TRUE(TogglePause(ctx));
+    EXPECT_TRUE(RunRule(ctx, TogglePause));
     EXPECT_EQ(ctx.Mode, GameMode::Playing);
 }
 
 TEST_F(LevelStartTest, EditingTheStandardSetIsRefused) {
     UseLevels({kPlainLevel});
     ctx.Set.SetPath = "/NONEXISTENT/default.QBY";
-    ASSERT_TRUE(StartLevel(ctx, -1, 0, 0, false));
+    ASSERT_TRUE(EnterLevel(ctx, LevelStart::NewGame));
     const int level = ctx.Set.CurrentLevel;
 
-    EXPECT_FALSE(StartLevel(ctx, 0, -1, 0, false));
+    EXPECT_FALSE(EnterLevel(ctx, LevelStart::BackToEditor));
 
     EXPECT_EQ(services.MessageTexts(), std::vector<std::string>{"You cannot edit the default set of levels."});
     EXPECT_EQ(ctx.Mode, GameMode::LevelIntro);
     EXPECT_EQ(ctx.Set.CurrentLevel, level);
 }
 
-TEST_F(LevelStartTest, EditorOpensAtZoomOneWithFreshTools) {
+TEST_F(LevelStartTest, EditorOpensAtZoomOne) {
     UseLevels({kPlainLevel});
     ctx.Game.InBonusLevel = true;
-    ASSERT_TRUE(StartLevel(ctx, 1, -1, 0, false));
+    ctx.viewOptions.EditorZoom = -2;
+    ASSERT_TRUE(EnterLevel(ctx, LevelStart::Edit, 1));
     EXPECT_EQ(ctx.Mode, GameMode::Editing);
     EXPECT_FALSE(ctx.Game.InBonusLevel);
-    EXPECT_EQ(host.editorResets, 1);
-    EXPECT_EQ(host.zooms, std::vector<double>{1.0});
+    EXPECT_EQ(ctx.viewOptions.EditorZoom, 1);
     EXPECT_EQ(host.levelListUpdates, 1);
 }
 
 TEST_F(LevelStartTest, AnUnreadableSetChangesNothing) {
     ctx.Set.Loaded = false;
     ctx.Set.SetPath = "/nonexistent/Missing.qby";
-    EXPECT_FALSE(StartLevel(ctx, -1, 0, 0, false));
+    EXPECT_FALSE(EnterLevel(ctx, LevelStart::NewGame));
     EXPECT_EQ(ctx.Mode, GameMode::Idle);
     EXPECT_EQ(services.messages.size(), 1u);
 }
 
 TEST_F(LevelStartTest, StartUpScreenShowsTheIntroduction) {
-    ASSERT_TRUE(StartLevel(ctx, 0, 0, 1, false));
+    ASSERT_TRUE(EnterLevel(ctx, LevelStart::StartupScreen));
     EXPECT_EQ(ctx.Mode, GameMode::Idle);
     EXPECT_EQ(ctx.Status.StatusText.rfind("It's feeding time in the jungle!", 0), 0u);
     EXPECT_EQ(ctx.Level.Width, 11);   // the built-in start-up level
@@ -157,7 +159,7 @@ TEST_F(LevelStartTest, StartUpScreenShowsTheIntroduction) {
 
 TEST_F(LevelStartTest, LocatePlayerFindsTheFirstPlayerOrTheChosenObject) {
     UseLevels({kPlainLevel});
-    ASSERT_TRUE(StartLevel(ctx, -1, 0, 0, false));
+    ASSERT_TRUE(EnterLevel(ctx, LevelStart::NewGame));
     EXPECT_TRUE(LocatePlayer(ctx, 1, 4));   // the lower cell of the ape anchored at (0, 3)
     EXPECT_EQ(ctx.Game.PlayerX, 0);
     EXPECT_EQ(ctx.Game.PlayerY, 3);

@@ -28,7 +28,7 @@ protected:
         t.SetMap(width, height, map);
         ctx.board.Clear();
         BuildBoard(ctx, 0, 0, -1, -1);
-        t.services.sounds.clear();
+        t.ctx.Requests = WorldRequests{};
         ctx.Status = {};
 
         GameState& g = ctx.Game;
@@ -59,7 +59,8 @@ protected:
     int Obj(int x, int y) const { return ctx.board.At(ObjectLayer, x, y); }
     int Item(int x, int y) const { return ctx.board.At(FloorLayer, x, y); }
     int Score() const { return ctx.Game.Score; }
-    const std::vector<std::string>& Sounds() const { return t.services.sounds; }
+    // The sounds the rules asked for (the shell would play them after the step).
+    const std::vector<std::string>& Sounds() const { return t.ctx.Requests.Sounds; }
     bool Heard(const std::string& name) const {
         return std::find(Sounds().begin(), Sounds().end(), name) != Sounds().end();
     }

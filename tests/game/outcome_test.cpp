@@ -16,7 +16,7 @@ protected:
     int StepsUntilEnd(int limit = 1000) {
         int steps = 0;
         while (ctx.Mode == GameMode::Playing && steps < limit) {
-            GameStep(ctx, action::None);
+            RunRule(ctx, GameStep, action::None);
             ++steps;
         }
         return steps;
@@ -43,7 +43,7 @@ TEST_P(WonLevelScore, AddsLevelTimeAndNoLossPoints) {
     ctx.Game.TimeLeft = static_cast<std::int16_t>(c.timeLeft);
     MakeSharesEqual();
 
-    GameStep(ctx, action::None);   // Tick 60 is even: the shares are tested first
+    RunRule(ctx, GameStep, action::None);   // Tick 60 is even: the shares are tested first
 
     EXPECT_EQ(ctx.Mode, GameMode::LevelComplete);
     EXPECT_EQ(ctx.Status.StatusText, "");
@@ -62,11 +62,11 @@ TEST_F(OutcomeTest, TimeReachingZeroEndsTheLevelOnTheNextEvenStep) {
     UseLevels({kWalledApesLevel});
     StartPlaying();
     ctx.Game.TimeLeft = 1;
-    GameStep(ctx, action::None);   // even: 1 → 0
+    RunRule(ctx, GameStep, action::None);   // even: 1 → 0
     EXPECT_EQ(ctx.Game.TimeLeft, 0);
-    GameStep(ctx, action::None);   // odd: no test
+    RunRule(ctx, GameStep, action::None);   // odd: no test
     EXPECT_EQ(ctx.Mode, GameMode::Playing);
-    GameStep(ctx, action::None);   // even: time up
+    RunRule(ctx, GameStep, action::None);   // even: time up
     EXPECT_EQ(ctx.Mode, GameMode::LevelFailed);
     EXPECT_EQ(ctx.Status.StatusText, "Time up!");
     EXPECT_EQ(ctx.Game.Lives, 3);   // time up fails the level whatever the lives
@@ -79,7 +79,7 @@ TEST_F(OutcomeTest, EqualSharesOnTheLastEvenStepWinBeforeTheTimeRunsOut) {
     Steps(2);
     ASSERT_EQ(ctx.Game.TimeLeft, 0);
     MakeSharesEqual();
-    GameStep(ctx, action::None);
+    RunRule(ctx, GameStep, action::None);
     EXPECT_EQ(ctx.Mode, GameMode::LevelComplete);
 }
 
@@ -98,10 +98,10 @@ TEST_F(OutcomeTest, AFailedLevelRestartsWithItsEntryValues) {
     ctx.Game.Score = 40;
     ctx.Game.Lives = 0;
     ctx.Game.TimeLeft = 0;
-    EndLevel(ctx, false);
+    RunRule(ctx, EndLevel, false);
     ASSERT_EQ(ctx.Mode, GameMode::LevelFailed);
 
-    EXPECT_TRUE(Proceed(ctx));
+    EXPECT_TRUE(RunRule(ctx, Proceed));
 
     EXPECT_EQ(ctx.Mode, GameMode::LevelIntro);
     EXPECT_EQ(ctx.Set.CurrentLevel, 2);
@@ -128,10 +128,10 @@ TEST_P(SkipOffer, FollowsLongPlayOnAnyButTheLastLevel) {
     StartPlaying(c.level);
     ctx.Game.LevelTicks = c.levelTicks;
     ctx.Game.TimeLeft = 0;
-    EndLevel(ctx, false);
+    RunRule(ctx, EndLevel, false);
     services.answers.push_back(c.answer);
 
-    Proceed(ctx);
+    RunRule(ctx, Proceed);
 
     const std::vector<std::string> question{
         "You have spent a lot of time on this level.\r\nWould you like to skip to the next?"};
@@ -152,16 +152,16 @@ TEST_F(OutcomeTest, ADeclinedSkipIsNotOfferedAgainOnThatLevel) {
     StartPlaying();
     ctx.Game.LevelTicks = 20000;
     ctx.Game.TimeLeft = 0;
-    EndLevel(ctx, false);
+    RunRule(ctx, EndLevel, false);
     services.answers.push_back(MessageAnswer::No);
-    Proceed(ctx);
+    RunRule(ctx, Proceed);
     ASSERT_TRUE(ctx.Game.SkipDeclined);
     ASSERT_EQ(ctx.Game.LevelTicks, 20000);   // restarts keep the count
 
-    Proceed(ctx);
+    RunRule(ctx, Proceed);
     ctx.Game.TimeLeft = 0;
-    EndLevel(ctx, false);
-    Proceed(ctx);
+    RunRule(ctx, EndLevel, false);
+    RunRule(ctx, Proceed);
 
     EXPECT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(ctx.Set.CurrentLevel, 1);
@@ -169,14 +169,14 @@ TEST_F(OutcomeTest, ADeclinedSkipIsNotOfferedAgainOnThatLevel) {
 
 TEST_F(OutcomeTest, ATestedLevelReturnsToTheEditorWhenItEnds) {
     UseLevels({kWalledApesLevel});
-    ASSERT_TRUE(StartLevel(ctx, 1, -1, 0, false));
-    ASSERT_TRUE(StartLevel(ctx, 0, 0, 0, true));
-    ASSERT_TRUE(Proceed(ctx));
+    ASSERT_TRUE(EnterLevel(ctx, LevelStart::Edit, 1));
+    ASSERT_TRUE(EnterLevel(ctx, LevelStart::Test));
+    ASSERT_TRUE(RunRule(ctx, Proceed));
     MakeSharesEqual();
-    GameStep(ctx, action::None);
+    RunRule(ctx, GameStep, action::None);
     ASSERT_EQ(ctx.Mode, GameMode::LevelComplete);
 
-    EXPECT_TRUE(Proceed(ctx));
+    EXPECT_TRUE(RunRule(ctx, Proceed));
     EXPECT_EQ(ctx.Mode, GameMode::Editing);
     EXPECT_FALSE(ctx.Game.Testing);
 }
@@ -185,10 +185,10 @@ TEST_F(OutcomeTest, WinningTheLastLevelCompletesTheSet) {
     UseLevels({kWalledApesLevel});
     StartPlaying();
     MakeSharesEqual();
-    GameStep(ctx, action::None);
+    RunRule(ctx, GameStep, action::None);
     const int score = ctx.Game.Score;
 
-    EXPECT_TRUE(Proceed(ctx));
+    EXPECT_TRUE(RunRule(ctx, Proceed));
 
     EXPECT_EQ(ctx.Mode, GameMode::SetComplete);
     EXPECT_EQ(ctx.Status.StatusText, "Press F2 to start a new game");
@@ -196,20 +196,20 @@ TEST_F(OutcomeTest, WinningTheLastLevelCompletesTheSet) {
     for (const FlyingSlot& slot : ctx.Game.FlyingSlots) EXPECT_TRUE(slot.Code == -60 || slot.Code == -61);
     const int tick = ctx.Game.Tick;
     const int firstY = ctx.Game.FlyingSlots[0].Y;
-    EXPECT_TRUE(GameStep(ctx, action::None));   // the stars fall; the step counter stands still
+    EXPECT_TRUE(RunRule(ctx, GameStep, action::None));   // the stars fall; the step counter stands still
     EXPECT_EQ(ctx.Game.Tick, tick);
     EXPECT_EQ(ctx.Game.FlyingSlots[0].Y, firstY + 14);
-    EXPECT_FALSE(GameStep(ctx, action::Left));
+    EXPECT_FALSE(RunRule(ctx, GameStep, action::Left));
 }
 
 TEST_F(OutcomeTest, AnAbandonedGameIsOverAndOffersItsScore) {
     UseLevels({kWalledApesLevel});
     StartPlaying();
     ctx.Game.Score = 77;
-    EndGame(ctx, false);
+    RunRule(ctx, EndGame, false);
     EXPECT_EQ(ctx.Mode, GameMode::GameOver);
     EXPECT_EQ(host.highScores, std::vector<long>{77});
-    EXPECT_FALSE(Proceed(ctx));
+    EXPECT_FALSE(RunRule(ctx, Proceed));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ protected:
     // Steps without an action until the predicate holds; false when it never did.
     template <typename Predicate>
     bool StepUntil(Predicate done, int limit = 60) {
-        for (int i = 0; i < limit && !done(); ++i) GameStep(ctx, action::None);
+        for (int i = 0; i < limit && !done(); ++i) RunRule(ctx, GameStep, action::None);
         return done();
     }
 };
@@ -24,13 +24,13 @@ TEST_F(EndToEndTest, ThePlayerPushesARockAndStandsAgain) {
         "0000000",
     })});
     StartPlaying();
-    GameStep(ctx, action::Right);
+    RunRule(ctx, GameStep, action::Right);
     EXPECT_EQ(ctx.Game.PlayerX, 2);
-    GameStep(ctx, action::Right);
+    RunRule(ctx, GameStep, action::Right);
     EXPECT_EQ(ctx.Game.PlayerX, 3);
     EXPECT_EQ(ObjectCode(4, 1), 120);           // the rock went ahead
     EXPECT_EQ(KindOf(ObjectCode(3, 1)), 4);     // pushing
-    GameStep(ctx, action::None);
+    RunRule(ctx, GameStep, action::None);
     EXPECT_EQ(ObjectCode(3, 1), MakeCode(2, 2));   // standing again, still facing right
 }
 
@@ -42,7 +42,7 @@ TEST_F(EndToEndTest, AFailedMoveSoundsPush) {
         "000",
     })});
     StartPlaying();
-    GameStep(ctx, action::Left);
+    RunRule(ctx, GameStep, action::Left);
     EXPECT_EQ(services.sounds, std::vector<std::string>{"Push"});
 }
 
@@ -55,9 +55,9 @@ TEST_F(EndToEndTest, HandingTheOnlyBananaToTheOnlyApeWinsTheLevel) {
         "000000",
     }, 0)});
     StartPlaying();
-    ASSERT_TRUE(GameStep(ctx, action::Grab));
+    ASSERT_TRUE(RunRule(ctx, GameStep, action::Grab));
     EXPECT_EQ(KindOf(ObjectCode(3, 1)), 8);   // reaching for it
-    GameStep(ctx, action::None);
+    RunRule(ctx, GameStep, action::None);
     EXPECT_EQ(ObjectCode(3, 1), 25);          // holding it
 
     ASSERT_TRUE(StepUntil([&] { return ctx.Mode != GameMode::Playing; }));
@@ -86,18 +86,18 @@ TEST_F(EndToEndTest, ABeastTakesALifeAndThePlayerComesBackAtItsStart) {
         "0000000",
     })});
     StartPlaying();
-    GameStep(ctx, action::Right);
-    GameStep(ctx, action::Right);
+    RunRule(ctx, GameStep, action::Right);
+    RunRule(ctx, GameStep, action::Right);
     ASSERT_TRUE(StepUntil([&] { return ctx.Game.Lives < 3; }));
     EXPECT_EQ(ctx.Game.Lives, 2);
     EXPECT_EQ(ctx.Game.PlayerDown, -1);
     EXPECT_EQ(services.sounds.back(), "Lose");
     EXPECT_GE(ctx.Game.AttackerX, 0);
-    EXPECT_FALSE(GameStep(ctx, action::Right));   // the caught player cannot act
+    EXPECT_FALSE(RunRule(ctx, GameStep, action::Right));   // the caught player cannot act
 
-    GameStep(ctx, action::None);
+    RunRule(ctx, GameStep, action::None);
     EXPECT_EQ(ctx.Game.PlayerDown, -2);
-    GameStep(ctx, action::None);
+    RunRule(ctx, GameStep, action::None);
     EXPECT_EQ(ctx.Game.PlayerDown, 0);
     EXPECT_EQ(ctx.Game.AttackerX, -1);
     EXPECT_EQ(ctx.Game.PlayerX, 1);
@@ -110,13 +110,13 @@ TEST_F(EndToEndTest, ABeastTakesALifeAndThePlayerComesBackAtItsStart) {
 TEST_F(EndToEndTest, CaughtWithNoLifeLeftFailsTheLevelUntilItIsPlayedAgain) {
     UseLevels({kScorpionLevel});
     ctx.Game.Lives = 0;
-    ASSERT_TRUE(StartLevel(ctx, 1, 0, 0, false));
-    ASSERT_TRUE(Proceed(ctx));
+    ASSERT_TRUE(EnterLevel(ctx, LevelStart::GoToLevel, 1));
+    ASSERT_TRUE(RunRule(ctx, Proceed));
     ASSERT_TRUE(StepUntil([&] { return ctx.Mode != GameMode::Playing; }));
     EXPECT_EQ(ctx.Mode, GameMode::LevelFailed);
     EXPECT_EQ(services.sounds.back(), "Over");
 
-    ASSERT_TRUE(Proceed(ctx));
+    ASSERT_TRUE(RunRule(ctx, Proceed));
     EXPECT_EQ(ctx.Mode, GameMode::LevelIntro);
     EXPECT_EQ(ctx.Game.Lives, 0);   // the level's entry lives
     EXPECT_EQ(ctx.Game.PlayerX, 1);
@@ -133,7 +133,7 @@ TEST_F(EndToEndTest, NothingCatchesThePlayerBeforeTheGraceRunsOut) {
     StartPlaying();
     Steps(5);
     EXPECT_EQ(ctx.Game.Lives, 3);
-    GameStep(ctx, action::None);
+    RunRule(ctx, GameStep, action::None);
     EXPECT_EQ(ctx.Game.Lives, 2);
 }
 

@@ -14,40 +14,20 @@
 #include "game/level_start.h"
 #include "game/outcome.h"
 #include "levels/level_record.h"
+#include "shell/world_driver.h"
 #include "test_context.h"
 
-class RecordingHost : public GameHost {
+// The window's side, recorded: what the shell passed on after carrying out the rules' requests.
+class RecordingHost : public Frontend {
 public:
-    explicit RecordingHost(Context& ctx) : ctx_(ctx) {}
     void UpdateInterface() override { ++interfaceUpdates; }
-    // Laying out the final screen sets up its falling stars, as the display's layout does.
-    void LayoutView(bool) override {
-        ++layouts;
-        if (ctx_.Mode == GameMode::SetComplete) SetUpFallingObjects(ctx_);
-    }
-    void RedrawView() override { ++redraws; }
-    void DrawInfoBar(int) override { ++infoBarDraws; }
-    void ChangeZoom(double zoom) override { zooms.push_back(zoom); }
     void UpdateLevelList() override { ++levelListUpdates; }
     void Minimise() override { ++minimised; }
     void ShowPopUpMenu() override { ++popUps; }
-    bool MouseOverGame(int& cellX, int& cellY) override {
-        if (!pointerCell) return false;
-        cellX = pointerCell->first;
-        cellY = pointerCell->second;
-        return true;
-    }
-    void ResetEditorTools() override { ++editorResets; }
-    void InsertHighScore(long score) override { highScores.push_back(score); }
+    void InsertHighScore(std::int32_t score) override { highScores.push_back(score); }
 
-    int interfaceUpdates = 0, layouts = 0, redraws = 0, infoBarDraws = 0, levelListUpdates = 0;
-    int minimised = 0, popUps = 0, editorResets = 0;
-    std::vector<double> zooms;
+    int interfaceUpdates = 0, levelListUpdates = 0, minimised = 0, popUps = 0;
     std::vector<long> highScores;
-    std::optional<std::pair<int, int>> pointerCell;
-
-private:
-    Context& ctx_;
 };
 
 // One level of the set: its map rows (all the same length) and its time limit.
@@ -74,6 +54,7 @@ class RulesTest : public ::testing::Test {
 protected:
     RulesTest() {
         ctx.host = &host;
+        ctx.Headless = true;   // the rules and the shell without a view
         ctx.Set.StandardSetPath = "/nonexistent/Default.qby";
         ctx.Set.SetPath = "/nonexistent/Test.qby";
         ctx.Set.Loaded = true;
@@ -87,13 +68,21 @@ protected:
 
     // A new game at level 1 (or a given level entered by number), past its introduction.
     void StartPlaying(int level = -1) {
-        ASSERT_TRUE(StartLevel(ctx, level, 0, 0, false));
-        ASSERT_TRUE(Proceed(ctx));
+        if (level < 0) ASSERT_TRUE(RunRule(ctx, StartLevel, LevelStart::NewGame, 0));
+        else ASSERT_TRUE(RunRule(ctx, StartLevel, LevelStart::GoToLevel, level));
+        ASSERT_TRUE(RunRule(ctx, Proceed));
         ASSERT_EQ(ctx.Mode, GameMode::Playing);
     }
 
     void Steps(int count, int act = action::None) {
-        for (int i = 0; i < count; ++i) GameStep(ctx, act);
+        for (int i = 0; i < count; ++i) RunRule(ctx, GameStep, act);
+    }
+
+    // The pointer over a board cell, as the window would find it before an event.
+    void PointAt(int x, int y) {
+        ctx.input.PointerOnBoard = true;
+        ctx.input.PointerCellX = x;
+        ctx.input.PointerCellY = y;
     }
 
     int ObjectCode(int x, int y) const { return ctx.board.At(ObjectLayer, x, y); }
@@ -102,7 +91,7 @@ protected:
     TestContext t;
     Context& ctx = t.ctx;
     FakeServices& services = t.services;
-    RecordingHost host{ctx};
+    RecordingHost host;
 };
 
 // Two apes walled in apart from the bananas, so their shares change only when a test says so.

@@ -10,7 +10,7 @@ namespace {
 class TypedCodesTest : public RulesTest {
 protected:
     void Type(const std::string& text) {
-        for (char c : text) KeyPress(ctx, static_cast<unsigned char>(c));
+        for (char c : text) RunRule(ctx, KeyPress, static_cast<unsigned char>(c));
     }
 };
 
@@ -52,9 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ModeWords, ::testing::Values(
 TEST_F(TypedCodesTest, TulipsLaysTheViewOutAgain) {
     UseLevels({kWalledApesLevel});
     StartPlaying();
-    const int layouts = host.layouts;
-    Type("TULIPS");
-    EXPECT_EQ(host.layouts, layouts + 1);
+    for (char c : std::string("TULIPS")) KeyPress(ctx, c);
+    EXPECT_TRUE(ctx.Requests.LayoutView);
 }
 
 TEST_F(TypedCodesTest, SilverMothGivesTimeKeysALifeAndABonusLevel) {
@@ -71,7 +70,7 @@ TEST_F(TypedCodesTest, SilverMothInABonusLevelOnlyStopsTheClock) {
     UseLevels({kWalledApesLevel, kWalledApesLevel});
     StartPlaying();
     ctx.Game.InBonusLevel = true;
-    ASSERT_TRUE(RestartLevel(ctx));
+    ASSERT_TRUE(RunRule(ctx, RestartLevel));
     Type("SILVERMOTH");
     EXPECT_EQ(ctx.Game.TimeLeft, -1);
     EXPECT_EQ(ctx.Game.KeysHeld, 0);
@@ -86,7 +85,7 @@ TEST_F(TypedCodesTest, KitBurstsFallingObjectsOnlyWhereThingsFall) {
     EXPECT_EQ(ctx.Game.FlyingSlots[0].Code, 0);
 
     ctx.Game.InBonusLevel = true;
-    ASSERT_TRUE(RestartLevel(ctx));
+    ASSERT_TRUE(RunRule(ctx, RestartLevel));
     ctx.Game.FlyingSlots[0].Code = 120;
     Type("KIT");
     for (const FlyingSlot& slot : ctx.Game.FlyingSlots) EXPECT_TRUE(slot.Code == -65 || slot.Code == 0);
@@ -95,19 +94,19 @@ TEST_F(TypedCodesTest, KitBurstsFallingObjectsOnlyWhereThingsFall) {
 TEST_F(TypedCodesTest, KeysBoundForPlayingAreNotTyping) {
     UseLevels({kWalledApesLevel});
     StartPlaying();
-    KeyPress(ctx, 'Z');   // Z grabs
-    KeyPress(ctx, 'z');
-    KeyPress(ctx, ' ');
+    RunRule(ctx, KeyPress, 'Z');   // Z grabs
+    RunRule(ctx, KeyPress, 'z');
+    RunRule(ctx, KeyPress, ' ');
     EXPECT_EQ(ctx.Game.TypedKeys, "Z");
-    for (int i = 0; i < 30; ++i) KeyPress(ctx, 'q');
+    for (int i = 0; i < 30; ++i) RunRule(ctx, KeyPress, 'q');
     EXPECT_EQ(ctx.Game.TypedKeys, std::string(21, 'Q'));
 }
 
 TEST_F(TypedCodesTest, NothingIsTypedWhileEditingOrOnTheStartUpScreen) {
     UseLevels({kWalledApesLevel});
-    ASSERT_TRUE(StartLevel(ctx, 0, 0, 1, false));
+    ASSERT_TRUE(EnterLevel(ctx, LevelStart::StartupScreen));
     Type("MARBLEHAWK");
-    ASSERT_TRUE(StartLevel(ctx, 1, -1, 0, false));
+    ASSERT_TRUE(EnterLevel(ctx, LevelStart::Edit, 1));
     Type("MARBLEHAWK");
     EXPECT_EQ(ctx.Game.TypedKeys, "");
     EXPECT_EQ(ctx.Game.CheatFlags, 0);
@@ -152,8 +151,8 @@ TEST_F(TypedCodesTest, MinkDoesNothingWhileTestingInABonusLevelOrInASetOfOne) {
     StartPlaying();
     Type("MINK");
     UseLevels({kWalledApesLevel, kWalledApesLevel});
-    ASSERT_TRUE(StartLevel(ctx, 1, -1, 0, false));
-    ASSERT_TRUE(StartLevel(ctx, 0, 0, 0, true));
+    ASSERT_TRUE(EnterLevel(ctx, LevelStart::Edit, 1));
+    ASSERT_TRUE(EnterLevel(ctx, LevelStart::Test));
     Type("MINK");
     Type("ORCHID");   // the other words still work
     EXPECT_TRUE(services.prompts.empty());
@@ -165,16 +164,16 @@ TEST_F(TypedCodesTest, WalnutThenAClickChoosesTheControlledCreature) {
     StartPlaying();
     Type("WALNUT");
 
-    host.pointerCell = std::pair{2, 2};   // the lower right cell of the ape at (1, 1)
-    MouseDown(ctx, kLeftButton, 0, 0, 0);
+    PointAt(2, 2);   // the lower right cell of the ape at (1, 1)
+    RunRule(ctx, MouseDown, kLeftButton, 0, 0, 0, false);
     EXPECT_EQ(ctx.Status.StatusText, "You now control the selected creature");
     EXPECT_EQ(ctx.Game.PlayerX, 1);
     EXPECT_EQ(ctx.Game.PlayerY, 1);
     EXPECT_EQ(ctx.Game.CheatFlags, 0);
 
     Type("WALNUT");
-    host.pointerCell = std::pair{7, 0};
-    MouseDown(ctx, kLeftButton, 0, 0, 0);
+    PointAt(7, 0);
+    RunRule(ctx, MouseDown, kLeftButton, 0, 0, 0, false);
     EXPECT_EQ(ctx.Status.StatusText, "You cannot control this object");
     EXPECT_EQ(ctx.Game.PlayerX, 1);
     EXPECT_EQ(ctx.Game.CheatFlags, 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "test_context.h"
+#include "shell/current_level.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ protected:
         t.ctx.Set.Levels = {text};
         t.ctx.Set.CurrentLevel = 1;
         t.ctx.Mode = GameMode::LevelIntro;
-        FillLevelRecord(t.ctx);
+        FillCurrentLevel(t.ctx);
     }
     TestContext t;
 };
@@ -87,7 +88,7 @@ TEST_F(LevelRecordTest, AnEmptyLevelIsAnEmptyThirtyByThirtyBoardWithThePlayerTop
 TEST_F(LevelRecordTest, TheStartupScreenReadsTheSettingsOrTheBuiltInLevel) {
     t.ctx.Mode = GameMode::Idle;
     t.ctx.Level.Name = "kept";
-    FillLevelRecord(t.ctx);
+    FillCurrentLevel(t.ctx);
     EXPECT_EQ(t.ctx.Level.Width, 11);
     EXPECT_EQ(t.ctx.Level.Map, std::string(kStartupLevelMap));
     EXPECT_EQ(t.ctx.Level.Styles[BackStyle].Texture, 6);
@@ -95,7 +96,8 @@ TEST_F(LevelRecordTest, TheStartupScreenReadsTheSettingsOrTheBuiltInLevel) {
 
     auto& splash = t.storage.sections["Splash Screen"];
     splash = {{"Data", " a`1.``.....@... "}, {"Width", "4"}, {"Height", "4"}, {"Back", "2"}, {"Walls", "9"}};
-    FillLevelRecord(t.ctx);
+    ReadStartupLevel(t.ctx);
+    FillCurrentLevel(t.ctx);
     EXPECT_EQ(t.ctx.Level.Map, "a`1.``.....@...`");
     EXPECT_EQ(t.ctx.Level.Styles[BackStyle].Texture, 2);
     EXPECT_EQ(t.ctx.Level.Styles[WallStyle].Texture, 2);   // held to the list
@@ -133,22 +135,22 @@ TEST_F(LevelRecordTest, StoreCurrentLevelWritesOnlyWhileEditingAndOnlyAPlayableL
     t.ctx.Set.CurrentLevel = 1;
     t.SetMap(4, 4, "@a`1``..........");
     t.ctx.Mode = GameMode::Playing;
-    EXPECT_TRUE(StoreCurrentLevel(t.ctx));
+    EXPECT_TRUE(StoreEditedLevel(t.ctx));
     EXPECT_EQ(t.ctx.Set.Levels[0], "old");
 
     t.ctx.Mode = GameMode::Editing;
-    EXPECT_TRUE(StoreCurrentLevel(t.ctx));
+    EXPECT_TRUE(StoreEditedLevel(t.ctx));
     EXPECT_EQ(t.ctx.Set.Levels[0], LevelToText(t.ctx.Level));
     EXPECT_FALSE(t.ctx.Set.Modified);
 
     t.ctx.Level.Map = "@...............";
-    EXPECT_FALSE(StoreCurrentLevel(t.ctx));
+    EXPECT_FALSE(StoreEditedLevel(t.ctx));
     EXPECT_EQ(t.services.MessageTexts(), std::vector<std::string>{"A level must include at least one ape."});
     EXPECT_EQ(t.ctx.Set.Levels[0].find("@..."), std::string::npos);   // the set kept the last good text
 
     t.ctx.Set.CurrentLevel = 2;   // a level that is not in the set yet is added at the end
     t.ctx.Level.Map = "@a`1``..........";
-    EXPECT_TRUE(StoreCurrentLevel(t.ctx));
+    EXPECT_TRUE(StoreEditedLevel(t.ctx));
     EXPECT_EQ(t.ctx.Set.Levels.size(), 2u);
 }
 

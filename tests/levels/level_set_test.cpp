@@ -4,6 +4,7 @@
 
 #include "temp_folder.h"
 #include "test_context.h"
+#include "shell/current_level.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ std::string SetOf(int count) {
 
 class LevelSetTest : public ::testing::Test {
 protected:
-    std::string Name(int level) const { return ReadLevelField(t.ctx, level, "name", 40); }
+    std::string Name(int level) const { return ReadLevelField(t.ctx.Set, t.ctx.StartupLevel, level, "name", 40); }
     std::vector<std::string> Messages() const { return t.services.MessageTexts(); }
 
     TempFolder folder;
@@ -35,10 +36,10 @@ TEST_F(LevelSetTest, SavingAndReadingBackReproducesEveryLevelTextAndThePreamble)
     t.ctx.Set.CurrentLevel = 2;
     t.ctx.Set.Preamble = "Made by hand.\r\nSecond line.";
     std::string path = folder.File("round.qby");
-    ASSERT_TRUE(WriteLevelSet(t.ctx, path));
+    ASSERT_TRUE(SaveLevelSet(t.ctx, path));
 
     TestContext reread;
-    ASSERT_TRUE(ReadLevelSet(reread.ctx, path));
+    ASSERT_TRUE(ReadLevelSet(reread.ctx.Set, reread.ctx.services, path));
     EXPECT_EQ(reread.ctx.Set.Preamble, t.ctx.Set.Preamble);
     ASSERT_EQ(reread.ctx.Set.Levels.size(), 3u);
     // Texts that begin and end with CR LF, as the program writes them, come back byte
@@ -53,14 +54,14 @@ TEST_F(LevelSetTest, SavingAndReadingBackReproducesEveryLevelTextAndThePreamble)
 
     // And writing the re-read set gives the same file again.
     std::string again = folder.File("again.qby");
-    ASSERT_TRUE(WriteLevelSet(reread.ctx, again));
+    ASSERT_TRUE(SaveLevelSet(reread.ctx, again));
     EXPECT_EQ(folder.Read("again.qby"), folder.Read("round.qby"));
 }
 
 TEST_F(LevelSetTest, TheFileLayoutIsExact) {
     t.ctx.Set.Levels = {kLevelA};
     t.ctx.Set.Preamble = "About";
-    ASSERT_TRUE(WriteLevelSet(t.ctx, folder.File("a.qby")));
+    ASSERT_TRUE(SaveLevelSet(t.ctx, folder.File("a.qby")));
     EXPECT_EQ(folder.Read("a.qby"), "@@ Quillaby Levels 1.0 @@\r\n\r\nAbout\r\n\r\n[" + kLevelA + "]");
     EXPECT_EQ(t.ctx.Set.SetPath, folder.File("a.qby"));
 }
@@ -84,10 +85,10 @@ TEST_F(LevelSetTest, HeadersAreOptionalAndOnlyTheFirstMatchingOneCounts) {
     };
     for (const auto& c : cases) {
         TestContext fresh;
-        ASSERT_TRUE(ReadLevelSet(fresh.ctx, folder.Write("h.qby", c.text))) << c.what;
+        ASSERT_TRUE(ReadLevelSet(fresh.ctx.Set, fresh.ctx.services, folder.Write("h.qby", c.text))) << c.what;
         EXPECT_EQ(fresh.services.MessageTexts(), c.messages) << c.what;
         EXPECT_EQ(fresh.ctx.Set.Preamble, c.preamble) << c.what;
-        EXPECT_EQ(ReadLevelField(fresh.ctx, 1, "name", 40), "Level 1") << c.what;
+        EXPECT_EQ(ReadLevelField(fresh.ctx.Set, fresh.ctx.StartupLevel, 1, "name", 40), "Level 1") << c.what;
     }
 }
 
@@ -104,7 +105,7 @@ TEST_F(LevelSetTest, TextsWithoutLevelsAreRefusedAndTheSetStays) {
         TestContext fresh;
         fresh.ctx.Set.Levels = {"kept"};
         fresh.ctx.Set.SetPath = "old.qby";
-        EXPECT_FALSE(ReadLevelSet(fresh.ctx, folder.Write("bad.qby", text))) << what;
+        EXPECT_FALSE(ReadLevelSet(fresh.ctx.Set, fresh.ctx.services, folder.Write("bad.qby", text))) << what;
         EXPECT_EQ(fresh.services.MessageTexts(), std::vector<std::string>{none}) << what;
         EXPECT_EQ(fresh.services.messages[0].icon, MessageIcon::Warning);
         EXPECT_EQ(fresh.ctx.Set.Levels, std::vector<std::string>{"kept"}) << what;
@@ -118,18 +119,18 @@ TEST_F(LevelSetTest, AFileHoldsAtMostTwoHundredLevels) {
     for (int alreadyInMemory : {0, 200}) {
         TestContext fresh;
         fresh.ctx.Set.Levels.assign(static_cast<std::size_t>(alreadyInMemory), "x");
-        ASSERT_TRUE(ReadLevelSet(fresh.ctx, path));
+        ASSERT_TRUE(ReadLevelSet(fresh.ctx.Set, fresh.ctx.services, path));
         EXPECT_EQ(fresh.services.MessageTexts(), std::vector<std::string>{tooMany});
         EXPECT_EQ(fresh.ctx.Set.Levels.size(), 200u);
-        EXPECT_EQ(ReadLevelField(fresh.ctx, 200, "name", 40), "Level 200");
+        EXPECT_EQ(ReadLevelField(fresh.ctx.Set, fresh.ctx.StartupLevel, 200, "name", 40), "Level 200");
     }
 }
 
 TEST_F(LevelSetTest, PastingInsertsAfterTheCurrentLevel) {
-    ASSERT_TRUE(ReadLevelSet(t.ctx, folder.Write("five.qby", SetOf(5))));
+    ASSERT_TRUE(ReadLevelSet(t.ctx.Set, t.ctx.services, folder.Write("five.qby", SetOf(5))));
     t.ctx.Set.CurrentLevel = 3;
     t.services.clipboard = "@@ Quillaby Levels 1.0 @@" + Block(NamedLevel(41)) + Block(NamedLevel(42));
-    ASSERT_TRUE(ReadLevelSet(t.ctx, ""));
+    ASSERT_TRUE(ReadLevelSet(t.ctx.Set, t.ctx.services, ""));
     EXPECT_EQ(t.ctx.Set.Levels.size(), 7u);
     const char* expected[] = {"Level 1", "Level 2", "Level 3", "Level 41", "Level 42", "Level 4", "Level 5"};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(Name(i + 1), expected[i]);
@@ -142,7 +143,7 @@ TEST_F(LevelSetTest, PastingIntoAFullSetStopsWithTheClipboardMessage) {
     t.ctx.Set.Levels.assign(199, "x");
     t.ctx.Set.CurrentLevel = 199;
     t.services.clipboard = SetOf(3);
-    ASSERT_TRUE(ReadLevelSet(t.ctx, ""));
+    ASSERT_TRUE(ReadLevelSet(t.ctx.Set, t.ctx.services, ""));
     EXPECT_EQ(Messages(), std::vector<std::string>{"There are too many levels on the clipboard.\r\nNot all of them will be pasted."});
     EXPECT_EQ(t.ctx.Set.Levels.size(), 200u);
     EXPECT_EQ(t.ctx.Set.CurrentLevel, 200);
@@ -152,20 +153,20 @@ TEST_F(LevelSetTest, CopyingPutsTheHeaderAndTheCurrentLevelOnTheClipboard) {
     t.ctx.Set.Levels = {NamedLevel(1), NamedLevel(2)};
     t.ctx.Set.CurrentLevel = 2;
     t.ctx.Set.Preamble = "not copied";
-    ASSERT_TRUE(WriteLevelSet(t.ctx, ""));
+    ASSERT_TRUE(SaveLevelSet(t.ctx, ""));
     EXPECT_EQ(t.services.clipboard, "@@ Quillaby Levels 1.0 @@" + Block(NamedLevel(2)));
     t.services.clipboard = std::nullopt;
     t.services.clipboardWritable = false;
-    EXPECT_FALSE(WriteLevelSet(t.ctx, ""));
+    EXPECT_FALSE(SaveLevelSet(t.ctx, ""));
     EXPECT_EQ(Messages(), std::vector<std::string>{
         "The following error occurred pasting this set of levels:\r\n\r\nThe clipboard is not available."});
 }
 
 TEST_F(LevelSetTest, ReadErrorsNameTheSource) {
     t.ctx.Set.StandardSetPath = folder.File("Default.qby");
-    EXPECT_FALSE(ReadLevelSet(t.ctx, folder.File("DEFAULT.QBY")));
-    EXPECT_FALSE(ReadLevelSet(t.ctx, folder.File("missing.qby")));
-    EXPECT_FALSE(ReadLevelSet(t.ctx, ""));   // the fake's clipboard is unavailable
+    EXPECT_FALSE(ReadLevelSet(t.ctx.Set, t.ctx.services, folder.File("DEFAULT.QBY")));
+    EXPECT_FALSE(ReadLevelSet(t.ctx.Set, t.ctx.services, folder.File("missing.qby")));
+    EXPECT_FALSE(ReadLevelSet(t.ctx.Set, t.ctx.services, ""));   // the fake's clipboard is unavailable
     auto messages = Messages();
     ASSERT_EQ(messages.size(), 3u);
     EXPECT_EQ(messages[0], "Sorry, the standard set of levels could not be loaded, because the file " +
@@ -178,7 +179,7 @@ TEST_F(LevelSetTest, ReadErrorsNameTheSource) {
 
 TEST_F(LevelSetTest, OnlyTheFirstTenMillionCharactersAreRead) {
     std::string text = SetOf(1) + std::string(kMaxSetFileChars, ' ') + Block(NamedLevel(2));
-    ASSERT_TRUE(ReadLevelSet(t.ctx, folder.Write("huge.qby", text)));
+    ASSERT_TRUE(ReadLevelSet(t.ctx.Set, t.ctx.services, folder.Write("huge.qby", text)));
     EXPECT_EQ(t.ctx.Set.Levels.size(), 1u);
     EXPECT_TRUE(Messages().empty());
 }
@@ -193,13 +194,13 @@ TEST_F(LevelSetTest, AFailedSaveKeepsTheOldFileAndTheSetAsTheyWere) {
     t.ctx.Mode = GameMode::Editing;
     t.ctx.Set.CurrentLevel = 1;
     t.SetMap(4, 4, "@...............");
-    EXPECT_FALSE(WriteLevelSet(t.ctx, path));
+    EXPECT_FALSE(SaveLevelSet(t.ctx, path));
     EXPECT_EQ(folder.Read("keep.qby"), "original");
 
     // A folder that does not exist: the system's reason is shown, nothing changes.
     t.ctx.Mode = GameMode::Idle;
     std::string elsewhere = folder.File("no-such-folder/keep.qby");
-    EXPECT_FALSE(WriteLevelSet(t.ctx, elsewhere));
+    EXPECT_FALSE(SaveLevelSet(t.ctx, elsewhere));
     EXPECT_EQ(Messages().back(), "The following error occurred saving this set of levels:\r\n\r\nNo such file or directory");
     EXPECT_EQ(t.ctx.Set.SetPath, path);
     EXPECT_TRUE(t.ctx.Set.Modified);
@@ -207,7 +208,7 @@ TEST_F(LevelSetTest, AFailedSaveKeepsTheOldFileAndTheSetAsTheyWere) {
 
     // A folder where the file should be: refused, and no temporary file is left behind.
     std::filesystem::create_directory(folder.File("taken.qby"));
-    EXPECT_FALSE(WriteLevelSet(t.ctx, folder.File("taken.qby")));
+    EXPECT_FALSE(SaveLevelSet(t.ctx, folder.File("taken.qby")));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
 }
 

@@ -6,20 +6,21 @@
 #include "levels/level_set.h"
 #include "levels/validation.h"
 #include "test_context.h"
+#include "shell/current_level.h"
 
 namespace {
 
 TEST(StandardSet, EveryLevelIsPlayableAndInTheWrittenForm) {
     TestContext t;
     const std::string path = std::string(QUILLABY_DATA) + "/Default.qby";
-    ASSERT_TRUE(ReadLevelSet(t.ctx, path));
+    ASSERT_TRUE(ReadLevelSet(t.ctx.Set, t.ctx.services, path));
     ASSERT_GE(t.ctx.Set.Levels.size(), 5u);
     t.ctx.Mode = GameMode::Editing;
     for (int level = 1; level <= static_cast<int>(t.ctx.Set.Levels.size()); ++level) {
         t.ctx.Set.CurrentLevel = static_cast<std::int16_t>(level);
-        FillLevelRecord(t.ctx);
+        FillCurrentLevel(t.ctx);
         EXPECT_FALSE(t.ctx.Level.Name.empty()) << level;
-        EXPECT_TRUE(CheckLevel(t.ctx, true)) << "level " << level;
+        EXPECT_TRUE(CheckLevel(t.ctx.Level, &t.ctx.services)) << "level " << level;
         EXPECT_EQ(LevelToText(t.ctx.Level), t.ctx.Set.Levels[static_cast<std::size_t>(level - 1)]) << "level " << level;
     }
     EXPECT_TRUE(t.services.messages.empty());

@@ -27,7 +27,7 @@ TEST(CheckLevel, RulesAreAppliedInOrderWithTheFirstBrokenReported) {
     for (const auto& c : cases) {
         TestContext t;
         t.SetMap(c.width, c.height, c.map);
-        EXPECT_EQ(CheckLevel(t.ctx, true), c.message == nullptr) << c.what;
+        EXPECT_EQ(CheckLevel(t.ctx.Level, &t.ctx.services), c.message == nullptr) << c.what;
         if (c.message) {
             ASSERT_EQ(t.services.messages.size(), 1u) << c.what;
             EXPECT_EQ(t.services.messages[0].text, c.message);
@@ -47,7 +47,7 @@ TEST(CheckLevel, NinetyNineApesPassAndAHundredAreTooMany) {
         map[1200] = '@';
         for (int i = 0; i < 34; ++i) map[static_cast<std::size_t>(1400 + i)] = '3';
         t.SetMap(40, 40, map);
-        EXPECT_EQ(CheckLevel(t.ctx, true), apes == 99);
+        EXPECT_EQ(CheckLevel(t.ctx.Level, &t.ctx.services), apes == 99);
         if (apes == 100) {
             EXPECT_EQ(t.services.MessageTexts(), std::vector<std::string>{"Sorry, this level includes too many apes."});
         }
@@ -68,7 +68,7 @@ TEST(CheckLevel, NormalisesTheMap) {
     for (const auto& c : cases) {
         TestContext t;
         t.SetMap(c.w, c.h, c.map);
-        EXPECT_TRUE(CheckLevel(t.ctx, false)) << c.what;
+        EXPECT_TRUE(CheckLevel(t.ctx.Level)) << c.what;
         EXPECT_EQ(t.ctx.Level.Map, c.normal) << c.what;
     }
 }
@@ -76,7 +76,7 @@ TEST(CheckLevel, NormalisesTheMap) {
 TEST(CheckLevel, WithoutTheReportFlagALevelWithoutPlayerIsAccepted) {
     TestContext t;
     t.SetMap(4, 4, "a`..``..........");
-    EXPECT_TRUE(CheckLevel(t.ctx, false));
+    EXPECT_TRUE(CheckLevel(t.ctx.Level));
     EXPECT_TRUE(t.services.messages.empty());
 }
 

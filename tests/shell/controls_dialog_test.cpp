@@ -76,7 +76,7 @@ TEST(ApplyControlsChoice, StoresTheBindingsAndRenewsTheIntroduction) {
     EXPECT_EQ(t.storage.Read("Keys", "Up"), "87");
     EXPECT_EQ(t.storage.Read("Keys", "Boss key"), "0");
     EXPECT_EQ(t.storage.Read("Mouse", "Double-click"), "6");
-    EXPECT_EQ(t.ctx.Status.StatusText, IntroductionText(t.ctx));
+    EXPECT_EQ(t.ctx.Status.StatusText, IntroductionText(t.ctx.controls));
     EXPECT_NE(t.ctx.Status.StatusText.find("Press A, D, W or S to move."), std::string::npos);
 }
 

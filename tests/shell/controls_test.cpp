@@ -33,7 +33,7 @@ TEST_P(DescribeControlTest, PrefersKeysThenMouseActions) {
     TestContext t;
     t.ctx.controls.KeyBindings = c.keys;
     t.ctx.controls.MouseBindings = c.mouse;
-    EXPECT_EQ(DescribeControl(t.ctx, c.action), c.expected);
+    EXPECT_EQ(DescribeControl(t.ctx.controls, c.action), c.expected);
 }
 
 constexpr std::array<int, 7> kDefaultKeyCodes{37, 39, 38, 40, 90, 88, 0};
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DescribeControlTest, ::testing::Values(
 
 TEST(IntroductionText, NamesTheDefaultControls) {
     TestContext t;
-    EXPECT_EQ(IntroductionText(t.ctx),
+    EXPECT_EQ(IntroductionText(t.ctx.controls),
               "It's feeding time in the jungle! There are plenty of bananas to go round, but unfortunately the apes "
               "are greedy and don't want to share.\r\n\r\n"
               "Your job is to negotiate each level, handing out the bananas EQUALLY between the hungry apes, while "

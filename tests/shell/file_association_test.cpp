@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/fake_services.h"
+#include "fake_services.h"
 #include "shell/desktop_entry.h"
 #include "shell/file_association.h"
 #include "temp_folder.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/fake_services.h"
+#include "fake_services.h"
 #include "shell/help.h"
 #include "shell/program_info.h"
 #include "temp_folder.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/fake_services.h"
+#include "fake_services.h"
 
 namespace {
 

@@ -68,7 +68,7 @@ protected:
 TEST_F(FirstStateTest, AnEmptyCommandLineShowsTheStartUpScreenWithTheIntroduction) {
     ChooseFirstState(t.ctx, "", dataFolder());
     EXPECT_EQ(t.ctx.Mode, GameMode::Idle);
-    EXPECT_EQ(t.ctx.Status.StatusText, IntroductionText(t.ctx));
+    EXPECT_EQ(t.ctx.Status.StatusText, IntroductionText(t.ctx.controls));
 }
 
 TEST_F(FirstStateTest, AFileWithoutExtensionIsPlayedFromBesideTheProgram) {

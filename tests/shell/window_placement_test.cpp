@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "platform/fake_services.h"
+#include "fake_services.h"
 #include "shell/window_placement.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/fake_services.h"
+#include "fake_services.h"
 #include "shell/context.h"
 
 struct TestContext {

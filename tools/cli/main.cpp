@@ -8,9 +8,10 @@
 
 #include "game/level_start.h"
 #include "levels/validation.h"
-#include "platform/fake_services.h"
+#include "fake_services.h"
 #include "shell/context.h"
-#include "shell/replay.h"
+#include "shell/current_level.h"
+#include "replay.h"
 
 #ifdef QUILLABY_CLI_RENDER
 #include "render_command.h"
@@ -20,7 +21,7 @@ namespace {
 
 // Reads the set; on failure prints the message the reader showed.
 bool LoadSet(Context& ctx, RecordingServices& services, const std::string& path) {
-    if (ReadLevelSet(ctx, path)) return true;
+    if (ReadLevelSet(ctx.Set, ctx.services, path)) return true;
     for (const auto& message : services.messages) std::cerr << message << "\n";
     return false;
 }
@@ -31,9 +32,9 @@ int Check(Context& ctx, RecordingServices& services) {
     for (int level = 1; level <= count; ++level) {
         ctx.Mode = GameMode::Editing;
         ctx.Set.CurrentLevel = static_cast<std::int16_t>(level);
-        FillLevelRecord(ctx);
+        FillCurrentLevel(ctx);
         services.messages.clear();
-        const bool passed = CheckLevel(ctx, true);
+        const bool passed = CheckLevel(ctx.Level, &ctx.services);
         allPass = allPass && passed;
         std::cout << "Level " << level << ": " << ctx.Level.Name << "\n  " << StatisticsLine(ctx.Level) << "\n";
         for (const auto& message : services.messages) std::cout << "  " << message << "\n";
@@ -78,8 +79,9 @@ int main(int argc, char** argv) {
     RecordingServices services;
     MemorySettingsStorage storage;
     Context ctx(services, storage);
-    ReplayHost host(ctx);
+    ReplayHost host;
     ctx.host = &host;
+    ctx.Headless = true;
     if (!LoadSet(ctx, services, options->setPath)) return 1;
     services.messages.clear();   // notices from reading (a later version) are not part of the game
     return options->command == CliOptions::Command::Check ? Check(ctx, services) : Play(ctx, services, host, *options);

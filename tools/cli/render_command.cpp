@@ -24,11 +24,13 @@
 #include "game/outcome.h"
 #include "levels/level_record.h"
 #include "levels/level_set.h"
-#include "platform/fake_services.h"
+#include "fake_services.h"
 #include "platform/qt/image_io.h"
 #include "platform/qt/qt_text_drawer.h"
 #include "shell/context.h"
-#include "shell/replay.h"
+#include "replay.h"
+#include "shell/current_level.h"
+#include "shell/world_driver.h"
 
 namespace {
 
@@ -93,22 +95,6 @@ std::optional<RenderOptions> ParseArguments(const std::vector<std::string>& args
     return options;
 }
 
-// The replay's pointer handling with the real display behind it.
-class RenderHost : public ReplayHost {
-public:
-    explicit RenderHost(Context& ctx) : ReplayHost(ctx), ctx_(ctx) {}
-    void LayoutView(bool keepPlayer) override {
-        ::LayoutView(ctx_, keepPlayer);
-    }
-    void RedrawView() override { ::RedrawView(ctx_); }
-    void DrawInfoBar(int mode) override { ::DrawInfoBar(ctx_, mode); }
-    void ChangeZoom(double zoom) override { ::ChangeZoom(ctx_, static_cast<int>(std::lround(zoom))); }
-    void KeepPlayerInView() override { ::KeepPlayerInView(ctx_, false); }
-
-private:
-    Context& ctx_;
-};
-
 // A client area that holds the panel and the view at the chosen scale.
 void ChooseClientSize(Context& ctx, const RenderOptions& options, int boardWidth, int boardHeight) {
     int width = options.width, height = options.height;
@@ -150,22 +136,21 @@ bool StartScene(Context& ctx, const RenderOptions& options, int& levelNumber) {
     const std::string& level = options.level;
     if (level == "startup") {
         levelNumber = 0;
-        return StartLevel(ctx, -1, 0, 1, false);
+        return EnterLevel(ctx, LevelStart::StartupScreen);
     }
     if (level == "final") {   // the congratulation screen after the set's last level
         if (!StartReplay(ctx, 1, options.seed)) return false;
-        EndGame(ctx, true);
+        RunRule(ctx, EndGame, true);
         return true;
     }
     if (level == "bonus") {
         ctx.Set.CurrentLevel = 1;
-        ctx.Game.InBonusLevel = true;
-        if (!StartLevel(ctx, 0, 0, 0, false)) return false;
-        return options.intro || Proceed(ctx);
+        if (!EnterLevel(ctx, LevelStart::BonusLevel)) return false;
+        return options.intro || RunRule(ctx, Proceed);
     }
     levelNumber = std::atoi(level.c_str());
     if (levelNumber < 1 || levelNumber > static_cast<int>(ctx.Set.Levels.size())) return false;
-    if (options.intro) return StartLevel(ctx, levelNumber, 0, 0, false);
+    if (options.intro) return EnterLevel(ctx, LevelStart::GoToLevel, levelNumber);
     return StartReplay(ctx, levelNumber, options.seed);
 }
 
@@ -193,7 +178,7 @@ int RunRenderCommand(int argc, char** argv) {
     RecordingServices services;
     MemorySettingsStorage storage;
     Context ctx(services, storage);
-    RenderHost host(ctx);
+    ReplayHost host;
     ctx.host = &host;
     QtTextDrawer text;
     ctx.textDrawer = &text;
@@ -206,8 +191,8 @@ int RunRenderCommand(int argc, char** argv) {
         std::cerr << "quillaby-cli render: cannot read the sprites in " << options->spritesFolder << "\n";
         return 1;
     }
-    AttachDrawingSurfaces(ctx);
-    if (!ReadLevelSet(ctx, options->setPath)) {
+    AttachDrawingSurfaces(ctx.sheets);
+    if (!ReadLevelSet(ctx.Set, ctx.services, options->setPath)) {
         for (const auto& message : services.messages) std::cerr << message << "\n";
         return 1;
     }
@@ -219,7 +204,7 @@ int RunRenderCommand(int argc, char** argv) {
     const int number = std::atoi(options->level.c_str());
     if (number >= 1 && number <= static_cast<int>(ctx.Set.Levels.size())) {
         ctx.Set.CurrentLevel = static_cast<std::int16_t>(number);
-        FillLevelRecord(ctx);
+        FillCurrentLevel(ctx);
         boardWidth = ctx.Level.Width;
         boardHeight = ctx.Level.Height;
     }

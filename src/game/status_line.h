@@ -3,7 +3,7 @@
 
 #include <string>
 
-struct Context;
+struct GameWorld;
 
 struct StatusLine {
     std::string StatusText;     // "" for none
@@ -11,6 +11,6 @@ struct StatusLine {
 };
 
 // Shows a text on the status line; a text set while Playing stays for 8 countdown steps.
-void SetStatusText(Context& ctx, const std::string& text, bool redraw = false);
+void SetStatusText(GameWorld& world, const std::string& text, bool redraw = false);
 // Counts the lifetime down (every second step while Playing) and clears the line at its end.
-void CountDownStatus(Context& ctx);
+void CountDownStatus(GameWorld& world);

@@ -1,4 +1,4 @@
-#include "shell/text_utils.h"
+#include "platform/text_utils.h"
 
 #include <charconv>
 #include <cmath>

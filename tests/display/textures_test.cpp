@@ -5,8 +5,10 @@
 
 #include "display/draw_tile.h"
 #include "game/outcome.h"
-#include "levels/textures.h"
+#include "display/textures.h"
 #include "test_context.h"
+#include "shell/current_level.h"
+#include "shell/world_driver.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ Pixel Coordinate(int x, int y) { return kOpaque | (static_cast<Pixel>(x) << 10) 
 class TexturesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AttachDrawingSurfaces(ctx);
+        AttachDrawingSurfaces(ctx.sheets);
         for (int y = 0; y < 259; ++y)
             for (int x = 0; x < ctx.sheets.colour.Width(); ++x) ctx.sheets.colour.SetPixel(x, y, Coordinate(x, y));
     }
@@ -47,7 +49,7 @@ TEST_F(TexturesTest, PatternsFillTheTileWithoutSeams) {
     for (const Case& c : cases) {
         SetUp();
         ctx.Level.Styles[static_cast<std::size_t>(c.style)].Texture = static_cast<std::int16_t>(c.texture);
-        BuildTexture(ctx, c.style);
+        BuildTexture(ctx.sheets, ctx.Level, c.style);
         // An 18 × 12 pattern goes twice across and three times down.
         for (int y = 0; y < 36; ++y)
             for (int x = 0; x < 36; ++x)
@@ -59,7 +61,7 @@ TEST_F(TexturesTest, WallsAreStaggeredBricks) {
     for (int texture : {0, 1, 2}) {
         SetUp();
         ctx.Level.Styles[WallStyle].Texture = static_cast<std::int16_t>(texture);
-        BuildTexture(ctx, WallStyle);
+        BuildTexture(ctx.sheets, ctx.Level, WallStyle);
         const int px = 269 + 18 * texture, py = 199;
         for (int y = 0; y < 36; ++y) {
             for (int x = 0; x < 36; ++x) {
@@ -80,7 +82,7 @@ TEST_F(TexturesTest, ReplacedColoursAndColoursNotInTheTexture) {
     // Normal a → x; b kept (replacement equal); a colour the texture lacks changes nothing.
     style.NormalColours = {a, b, 0x111111, -1};
     style.ReplacementColours = {x, b, 0x222222, 0};
-    BuildTexture(ctx, BackStyle);
+    BuildTexture(ctx.sheets, ctx.Level, BackStyle);
     for (int y = 0; y < 36; ++y) {
         for (int col = 0; col < 36; ++col) {
             const std::int32_t source = ColourFromPixel(Sheet(grass.x + col % 18, grass.y + y % 12));
@@ -91,7 +93,7 @@ TEST_F(TexturesTest, ReplacedColoursAndColoursNotInTheTexture) {
     // Only absent colours: the plain texture.
     style.NormalColours = {0x111111, -1, -1, -1};
     style.ReplacementColours = {0x222222, 0, 0, 0};
-    BuildTexture(ctx, BackStyle);
+    BuildTexture(ctx.sheets, ctx.Level, BackStyle);
     for (int y = 0; y < 36; ++y)
         for (int col = 0; col < 36; ++col)
             ASSERT_EQ(Tile(BackStyle, col, y), Sheet(grass.x + col % 18, grass.y + y % 12));
@@ -116,7 +118,7 @@ TEST_F(TexturesTest, CollectingFillsFreeSlotsInReadingOrder) {
         working.Texture = 1;
         working.NormalColours = k.normalBefore;
         working.ReplacementColours = k.replacementBefore;
-        BuildTexture(ctx, LakeStyle, TextureMode::Collect, working, sample);
+        BuildTexture(ctx.sheets, ctx.Level, LakeStyle, TextureMode::Collect, working, sample);
         EXPECT_EQ(working.NormalColours, k.normalAfter);
         EXPECT_EQ(working.ReplacementColours, k.replacementAfter);
     }
@@ -131,7 +133,7 @@ TEST_F(TexturesTest, SampleTilesTheWholePictureWithTheWorkingColours) {
     working.NormalColours = {a, b, -1, -1};
     working.ReplacementColours = {x, b, -1, -1};
     Surface sample(50, 41);
-    BuildTexture(ctx, BackStyle, TextureMode::Sample, working, sample);
+    BuildTexture(ctx.sheets, ctx.Level, BackStyle, TextureMode::Sample, working, sample);
     for (int y = 0; y < 41; ++y) {
         for (int col = 0; col < 50; ++col) {
             const std::int32_t source = ColourFromPixel(Sheet(stone.x + col % 18, stone.y + y % 18));
@@ -145,16 +147,16 @@ TEST_F(TexturesTest, SampleTilesTheWholePictureWithTheWorkingColours) {
 TEST(BuildGroundTiles, BuildsAllThreeTilesEvenWithoutLoadedSheets) {
     TestContext tc;
     Context& ctx = tc.ctx;
-    BuildGroundTiles(ctx);
+    BuildGroundTiles(ctx.sheets, ctx.Level);
     EXPECT_EQ(ctx.sheets.colour.Width(), 565);
     EXPECT_EQ(ctx.sheets.mask.Height(), 327);
 
-    AttachDrawingSurfaces(ctx);
+    AttachDrawingSurfaces(ctx.sheets);
     for (int style = 0; style < 3; ++style) {
         const TexturePattern p = PatternOf(style, ctx.Level.Styles[static_cast<std::size_t>(style)].Texture);
         ctx.sheets.colour.FillRect(p.x, p.y, kPatternWidth, p.height, Rgb(10 + style, 20, 30));
     }
-    BuildGroundTiles(ctx);
+    BuildGroundTiles(ctx.sheets, ctx.Level);
     for (int style = 0; style < 3; ++style) {
         EXPECT_EQ(ctx.sheets.colour.GetPixel(271 + 36 * style, 259), Rgb(10 + style, 20, 30));
         EXPECT_EQ(ctx.sheets.colour.GetPixel(271 + 36 * style + 35, 259 + 35), Rgb(10 + style, 20, 30));
@@ -170,10 +172,11 @@ TEST_F(TexturesTest, FillingALevelsRecordBuildsItsGroundTiles) {
     ctx.Set.Levels = {"\r\nback:\t2\r\ndata:\t@a`1```.........\r\n"};
     ctx.Set.CurrentLevel = 1;
     ctx.Mode = GameMode::LevelIntro;
-    FillLevelRecord(ctx);
+    FillCurrentLevel(ctx);
     EXPECT_EQ(Tile(BackStyle, 5, 5), Rgb(102, 0, 0));
 
-    FillBonusLevelRecord(ctx);   // the bonus level's starry background
+    ctx.Set.Loaded = true;   // the bonus level's starry background, as the level start makes it
+    ASSERT_TRUE(EnterLevel(ctx, LevelStart::BonusLevel));
     EXPECT_EQ(Tile(BackStyle, 5, 5), Rgb(106, 0, 0));
 }
 

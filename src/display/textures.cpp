@@ -1,10 +1,9 @@
-#include "levels/textures.h"
+#include "display/textures.h"
 
 #include <algorithm>
 
 #include "display/draw_tile.h"
 #include "display/sprite_sheet.h"
-#include "shell/context.h"
 
 namespace {
 
@@ -89,29 +88,30 @@ TexturePattern PatternOf(int style, int texture) {
     }
 }
 
-void BuildTexture(Context& ctx, int style) {
+void BuildTexture(SpriteSheet& sheets, const LevelRecord& level, int style) {
     if (style < BackStyle || style > WallStyle) return;
-    const StyleRecord& record = ctx.Level.Styles[static_cast<std::size_t>(style)];
-    MakeTexture(ctx.sheets.colour, ctx.sheets.colour, kTextureCellX + kTileSize * style, kTextureCellY, kTileSize,
+    const StyleRecord& record = level.Styles[static_cast<std::size_t>(style)];
+    MakeTexture(sheets.colour, sheets.colour, kTextureCellX + kTileSize * style, kTextureCellY, kTileSize,
                 kTileSize, style, record);
 }
 
-void BuildTexture(Context& ctx, int style, TextureMode mode, StyleRecord& working, Surface& sample) {
+void BuildTexture(SpriteSheet& sheets, const LevelRecord& level, int style, TextureMode mode, StyleRecord& working,
+                  Surface& sample) {
     if (mode == TextureMode::GameTile) {
-        BuildTexture(ctx, style);
+        BuildTexture(sheets, level, style);
         return;
     }
     if (style < BackStyle || style > WallStyle) return;
     if (mode == TextureMode::Collect) {
         const TexturePattern pattern = PatternOf(style, working.Texture);
-        BitBlt(sample, 0, 0, kPatternWidth, pattern.height, ctx.sheets.colour, pattern.x, pattern.y, RasterOp::SrcCopy);
+        BitBlt(sample, 0, 0, kPatternWidth, pattern.height, sheets.colour, pattern.x, pattern.y, RasterOp::SrcCopy);
         CollectColours(sample, 0, 0, kPatternWidth, pattern.height, working);
         return;
     }
-    MakeTexture(ctx.sheets.colour, sample, 0, 0, sample.Width(), sample.Height(), style, working);
+    MakeTexture(sheets.colour, sample, 0, 0, sample.Width(), sample.Height(), style, working);
 }
 
-void BuildGroundTiles(Context& ctx) {
-    AttachDrawingSurfaces(ctx);
-    for (int style = BackStyle; style <= WallStyle; ++style) BuildTexture(ctx, style);
+void BuildGroundTiles(SpriteSheet& sheets, const LevelRecord& level) {
+    AttachDrawingSurfaces(sheets);
+    for (int style = BackStyle; style <= WallStyle; ++style) BuildTexture(sheets, level, style);
 }

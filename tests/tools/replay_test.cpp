@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "game/level_start.h"
-#include "platform/fake_services.h"
+#include "fake_services.h"
 #include "shell/context.h"
-#include "shell/replay.h"
+#include "replay.h"
 
 namespace {
 
@@ -82,8 +82,9 @@ std::string Replay(unsigned long long seed, const std::string& actionText, bool 
     RecordingServices services;
     MemorySettingsStorage storage;
     Context ctx(services, storage);
-    ReplayHost host(ctx);
+    ReplayHost host;
     ctx.host = &host;
+    ctx.Headless = true;
     LevelRecord level;
     level.Width = 10;
     level.Height = 8;

@@ -1,4 +1,4 @@
-#include "shell/replay.h"
+#include "replay.h"
 
 #include <cctype>
 #include <cstdio>
@@ -9,7 +9,8 @@
 #include "game/outcome.h"
 #include "game/typed_codes.h"
 #include "shell/context.h"
-#include "shell/text_utils.h"
+#include "shell/world_driver.h"
+#include "platform/text_utils.h"
 
 namespace {
 
@@ -195,44 +196,48 @@ void RecordingServices::PlaySound(const std::string& name) { sounds.push_back(na
 
 bool RecordingServices::OpenDocument(const std::string&) { return false; }
 
-void ReplayHost::LayoutView(bool) {
-    if (ctx_.Mode == GameMode::SetComplete) SetUpFallingObjects(ctx_);
+namespace {
+
+// The replayed pointer stands over the board cell the last action named, while a level is
+// played or edited and the cell is on the board.
+void PointAtReplayedCell(Context& ctx, const ReplayHost& host) {
+    InputState& input = ctx.input;
+    const auto& cell = host.pointerCell;
+    input.PointerOnBoard = cell && (ctx.Mode == GameMode::Playing || ctx.Mode == GameMode::Editing) &&
+                           cell->first < ctx.Level.Width && cell->second < ctx.Level.Height;
+    if (cell) {
+        input.PointerCellX = cell->first;
+        input.PointerCellY = cell->second;
+    }
 }
 
-bool ReplayHost::MouseOverGame(int& cellX, int& cellY) {
-    if (!pointerCell || (ctx_.Mode != GameMode::Playing && ctx_.Mode != GameMode::Editing)) return false;
-    if (pointerCell->first >= ctx_.Level.Width || pointerCell->second >= ctx_.Level.Height) return false;
-    cellX = pointerCell->first;
-    cellY = pointerCell->second;
-    return true;
-}
+}  // namespace
 
 bool StartReplay(Context& ctx, int level, unsigned long long seed) {
     ctx.rng.Seed(seed);
     ctx.Game.Score = 0;
     ctx.Game.Lives = 3;
     ctx.Game.InBonusLevel = false;
-    if (!StartLevel(ctx, level, 0, 0, false)) return false;
-    return Proceed(ctx);
+    if (!EnterLevel(ctx, LevelStart::GoToLevel, level)) return false;
+    return RunRule(ctx, Proceed);
 }
 
 void ApplyReplayAction(Context& ctx, ReplayHost& host, const ReplayAction& replayAction) {
+    if (replayAction.kind == ReplayAction::Kind::Pointer || replayAction.kind == ReplayAction::Kind::Click)
+        host.pointerCell = std::pair{replayAction.x, replayAction.y};
+    PointAtReplayedCell(ctx, host);
     switch (replayAction.kind) {
-        case ReplayAction::Kind::Tick: ClockTick(ctx, true); break;
-        case ReplayAction::Kind::Act: GameStep(ctx, replayAction.action); break;
+        case ReplayAction::Kind::Tick: RunRule(ctx, ClockTick, true); break;
+        case ReplayAction::Kind::Act: RunRule(ctx, GameStep, replayAction.action); break;
         case ReplayAction::Kind::Type:
-            for (char c : replayAction.text) KeyPress(ctx, static_cast<unsigned char>(c));
+            for (char c : replayAction.text) RunRule(ctx, KeyPress, static_cast<unsigned char>(c));
             break;
-        case ReplayAction::Kind::Pointer:
-            host.pointerCell = std::pair{replayAction.x, replayAction.y};
-            GameStep(ctx, action::TowardsPointer);
-            break;
+        case ReplayAction::Kind::Pointer: RunRule(ctx, GameStep, int{action::TowardsPointer}); break;
         case ReplayAction::Kind::Click:
-            host.pointerCell = std::pair{replayAction.x, replayAction.y};
-            MouseDown(ctx, kLeftButton, 0, 0, 0);
-            MouseUp(ctx, kLeftButton, 0, 0, 0);
+            RunRule(ctx, MouseDown, int{kLeftButton}, 0, 0, 0, false);
+            RunRule(ctx, MouseUp, int{kLeftButton}, 0, 0, 0);
             break;
-        case ReplayAction::Kind::Proceed: Proceed(ctx); break;
+        case ReplayAction::Kind::Proceed: RunRule(ctx, Proceed); break;
     }
 }
 

@@ -9,7 +9,7 @@
 #include "levels/level_record.h"
 #include "platform/surface.h"
 
-struct Context;
+struct SpriteSheet;
 
 // The dialog's texture lists, items separated by "|" and numbered from 0.
 inline constexpr std::array<std::string_view, 3> kTextureNames{
@@ -31,10 +31,11 @@ enum class TextureMode : int {
 };
 
 // GameTile mode: builds the level's tile of the style (0 background, 1 lakes, 2 walls).
-void BuildTexture(Context& ctx, int style);
+void BuildTexture(SpriteSheet& sheets, const LevelRecord& level, int style);
 // Sample and Collect modes, for the dialog: the texture is the working copy's Texture;
 // the pattern is copied to the sample's top-left corner. GameTile mode ignores both.
-void BuildTexture(Context& ctx, int style, TextureMode mode, StyleRecord& working, Surface& sample);
+void BuildTexture(SpriteSheet& sheets, const LevelRecord& level, int style, TextureMode mode, StyleRecord& working,
+                  Surface& sample);
 
 // All three game tiles, after a level has been filled or its styles changed.
-void BuildGroundTiles(Context& ctx);
+void BuildGroundTiles(SpriteSheet& sheets, const LevelRecord& level);

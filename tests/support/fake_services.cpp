@@ -1,4 +1,4 @@
-#include "platform/fake_services.h"
+#include "fake_services.h"
 
 MessageAnswer FakeServices::ShowMessage(const std::string& text, MessageIcon icon,
                                         MessageButtons buttons, const std::string& title) {

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/game_host.h"
 #include "platform/services.h"
+#include "shell/frontend.h"
 
 struct Context;
 
@@ -58,20 +58,14 @@ public:
     std::vector<std::string> sounds;
 };
 
-// A window without a screen: the pointer is wherever the last replayed action put it,
-// and laying out the final screen only sets up its falling stars.
-class ReplayHost : public GameHost {
+// A window without a screen: the pointer is wherever the last replayed action put it, and
+// the scores offered to the high-score table are kept.
+class ReplayHost : public Frontend {
 public:
-    explicit ReplayHost(Context& ctx) : ctx_(ctx) {}
-    void LayoutView(bool keepPlayer) override;
-    bool MouseOverGame(int& cellX, int& cellY) override;
-    void InsertHighScore(long score) override { offeredScores.push_back(score); }
+    void InsertHighScore(std::int32_t score) override { offeredScores.push_back(score); }
 
     std::optional<std::pair<int, int>> pointerCell;
     std::vector<long> offeredScores;
-
-private:
-    Context& ctx_;
 };
 
 // Seeds the generator and starts a new game at the level, past its introduction.

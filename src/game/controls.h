@@ -1,0 +1,28 @@
+#pragma once
+// Which keys and mouse actions steer the game, and how the bindings are put into words.
+
+#include <array>
+#include <string>
+
+
+inline constexpr int kControlCount = 7;   // Left, Right, Up, Down, Grab, Drop, Boss key
+inline constexpr const char* kControlNames = "Left|Right|Up|Down|Grab|Drop|Boss key";
+inline constexpr const char* kDefaultKeys = "37|39|38|40|90|88";
+inline constexpr const char* kMouseNames = "Left button|Right button|Double-click";
+inline constexpr const char* kDefaultMouse = "10|9";
+
+struct Controls {
+    // Virtual-key numbers of the controls 1..7 at indexes 0..6; 0 = no key.
+    std::array<int, kControlCount> KeyBindings{37, 39, 38, 40, 90, 88, 0};
+    // Actions of the left button, the right button and the double-click.
+    std::array<int, 3> MouseBindings{10, 9, 0};
+
+    int KeyOf(int control) const { return KeyBindings[static_cast<std::size_t>(control - 1)]; }
+};
+
+// The display name of a bindable key; "" for a key that cannot be bound.
+std::string KeyName(int keyCode);
+// How to perform the action with the current bindings ("Use arrow keys", "Press Z", ...).
+std::string DescribeControl(const Controls& controls, int action);
+// The start-up screen's message.
+std::string IntroductionText(const Controls& controls);

@@ -1,0 +1,49 @@
+#include "shell/view_options.h"
+
+#include "display/view_layout.h"
+#include "shell/context.h"
+#include "shell/settings.h"
+#include "shell/world_driver.h"
+
+namespace {
+
+const char* YesNoText(bool value) { return value ? "True" : "False"; }
+
+}  // namespace
+
+void ZoomMenu(Context& ctx, int zoom) {
+    if (ChangeZoom(ctx, zoom)) RelayOut(ctx, false);
+}
+
+void ToggleStretch(Context& ctx) {
+    ctx.viewOptions.Stretch = !ctx.viewOptions.Stretch;
+    WriteSetting(ctx.storage, "Options", "Stretch", YesNoText(ctx.viewOptions.Stretch));
+    ctx.display.SlowDrawingWatch = 0;
+    RelayOut(ctx, false);
+}
+
+void ChooseAnimation(Context& ctx, int index) {
+    if ((index != 0) == ctx.viewOptions.ComplexAnimation) return;
+    ctx.viewOptions.ComplexAnimation = index != 0;
+    WriteSetting(ctx.storage, "Options", "Complex Animation", YesNoText(ctx.viewOptions.ComplexAnimation));
+    RelayOut(ctx, false);
+}
+
+void ChooseInfoBarPosition(Context& ctx, int index) {
+    if (index == ctx.viewOptions.InfoBarPosition) return;
+    ctx.viewOptions.InfoBarPosition = index;
+    WriteSetting(ctx.storage, "Options", "InfoBar Position", std::to_string(index));
+    RelayOut(ctx, false);
+}
+
+void OfferToStopStretching(Context& ctx) {
+    if (!ctx.display.SlowDrawingNoticed) return;
+    ctx.display.SlowDrawingNoticed = false;
+    const std::string text = std::string("The game appears to be running very slowly with these View settings.") +
+                             "\r\nWould you like to turn off '" + StretchCaptionWithoutAccessKey() +
+                             "' in order to improve performance?";
+    if (ctx.services.ShowMessage(text, MessageIcon::Warning, MessageButtons::YesNo, kProgramTitle) == MessageAnswer::Yes)
+        ToggleStretch(ctx);
+    else
+        ctx.display.SlowDrawingWatch = -1;
+}

@@ -1,0 +1,160 @@
+#include "shell/world_driver.h"
+
+#include <optional>
+
+#include "display/info_bar.h"
+#include "display/redraw.h"
+#include "display/textures.h"
+#include "display/view_layout.h"
+#include "display/view_menu.h"
+#include "display/view_scroll.h"
+#include "game/outcome.h"
+#include "game/typed_codes.h"
+#include "platform/file_system.h"
+#include "platform/text_utils.h"
+#include "shell/sound.h"
+#include "shell/view_options.h"
+
+namespace {
+
+// A set must be in memory before a level can be played or edited; editing is refused on the
+// standard set and on read-only files.
+bool MakeSetReady(Context& ctx, bool play) {
+    LevelSet& set = ctx.Set;
+    if (!set.Loaded && set.SetPath.empty()) set.SetPath = set.StandardSetPath;
+    if (!play) {
+        if (SamePath(set.SetPath, set.StandardSetPath)) {
+            Inform(ctx.services, "You cannot edit the default set of levels.", MessageIcon::Warning);
+            return false;
+        }
+        if (IsReadOnlyPath(set.SetPath)) {
+            Inform(ctx.services, "This set of levels is read-only.", MessageIcon::Warning);
+            return false;
+        }
+    }
+    return set.Loaded || ReadLevelSet(set, ctx.services, set.SetPath);
+}
+
+void OfferSkip(Context& ctx) {
+    const MessageAnswer answer = ctx.services.ShowMessage(
+        "You have spent a lot of time on this level.\r\nWould you like to skip to the next?", MessageIcon::Question,
+        MessageButtons::YesNo, kProgramTitle);
+    AnswerSkip(ctx, answer == MessageAnswer::Yes);
+}
+
+// Asks for a level number until a valid one comes or the player gives up.
+void AskForLevelNumber(Context& ctx) {
+    const int levels = static_cast<int>(ctx.Set.Levels.size());
+    const std::string prompt = "Enter a level number (1-" + DecimalText(levels) + "):";
+    for (;;) {
+        const auto answer = ctx.services.PromptText(prompt, "Go to level", DecimalText(ctx.Set.CurrentLevel));
+        if (!answer || answer->empty()) return;
+        // Text that is no number reads as 0; numbers below 1 are pulled up to 1.
+        const long long value = RoundHalfEven(ParseNumber(*answer, 0, 1, 1e9));
+        if (value == 0 || value > levels) {
+            Inform(ctx.services, "This is not a valid level number.", MessageIcon::Warning);
+            continue;
+        }
+        if (value == ctx.Set.CurrentLevel) {
+            Inform(ctx.services, "You are already playing this level.", MessageIcon::Information);
+            return;
+        }
+        GoToLevel(ctx, static_cast<int>(value));
+        return;
+    }
+}
+
+bool Any(const WorldRequests& r) {
+    return !r.Sounds.empty() || r.UpdateInterface || r.UpdateLevelList || r.GroundChanged || r.LayoutView ||
+           r.FinalScreen || r.KeepPlayerInView || r.DrawInfoBar || r.RedrawView || r.PresentView || r.Minimise ||
+           r.ShowPopUpMenu || r.BackToEditor || r.Question != WorldQuestion::None || r.HighScore.has_value();
+}
+
+// What the view would show, for a run without a window: only the final screen's stars,
+// on the board it has.
+void CarryOutForNoWindow(Context& ctx, const WorldRequests& r) {
+    if (r.FinalScreen) SetUpFinalScreen(ctx, ctx.Level.Width, ctx.Level.Height);
+}
+
+void CarryOutForView(Context& ctx, const WorldRequests& r) {
+    if (r.GroundChanged) BuildGroundTiles(ctx.sheets, ctx.Level);
+
+    bool moved = false;
+    if (r.FinalScreen) {
+        // The final screen fills the window: the layout measures it, the rules size the board.
+        LayoutView(ctx, false);
+        SetUpFinalScreen(ctx, ctx.display.FinalScreenWidth, ctx.display.FinalScreenHeight);
+    }
+    if (r.LayoutView || r.FinalScreen) {
+        LayoutView(ctx, r.LayoutBringsPlayer && !r.FinalScreen);
+        moved = true;
+    } else if (r.KeepPlayerInView) {
+        KeepPlayerInView(ctx, false);
+        moved = true;
+    }
+    if (r.DrawInfoBar) DrawInfoBar(ctx, 0);
+    if (r.RedrawView) RedrawView(ctx);
+    if (moved || r.DrawInfoBar || r.RedrawView || r.PresentView) ctx.host->PresentView();
+    if (moved) ctx.host->UpdatePointer();
+    OfferToStopStretching(ctx);
+}
+
+void CarryOutOnce(Context& ctx, const WorldRequests& r) {
+    for (const std::string& sound : r.Sounds) PlayGameSound(ctx, sound);
+    if (r.UpdateInterface) ctx.host->UpdateInterface();
+    if (r.UpdateLevelList) ctx.host->UpdateLevelList();
+    if (ctx.Headless) CarryOutForNoWindow(ctx, r);
+    else CarryOutForView(ctx, r);
+
+    if (r.Minimise) ctx.host->Minimise();
+    if (r.ShowPopUpMenu) ctx.host->ShowPopUpMenu();
+    if (r.BackToEditor) EnterLevel(ctx, LevelStart::BackToEditor);
+    if (r.Question == WorldQuestion::OfferSkip) OfferSkip(ctx);
+    if (r.Question == WorldQuestion::AskLevelNumber) AskForLevelNumber(ctx);
+    if (r.HighScore) ctx.host->InsertHighScore(*r.HighScore);
+}
+
+}  // namespace
+
+void UpdatePointerCell(Context& ctx) {
+    if (ctx.Headless) return;
+    InputState& input = ctx.input;
+    int cellX = 0, cellY = 0;
+    input.PointerOnBoard = MouseOverGame(ctx, cellX, cellY);
+    input.PointerCellX = cellX;
+    input.PointerCellY = cellY;
+}
+
+void CarryOut(Context& ctx) {
+    // Answering a question runs rules again, which may ask for more.
+    while (Any(ctx.Requests)) {
+        const WorldRequests requests = std::exchange(ctx.Requests, WorldRequests{});
+        CarryOutOnce(ctx, requests);
+    }
+}
+
+bool EnterLevel(Context& ctx, LevelStart kind, int level) {
+    const bool edit = kind == LevelStart::Edit || kind == LevelStart::BackToEditor;
+    if (kind != LevelStart::StartupScreen && !MakeSetReady(ctx, !edit)) return false;
+    if (edit && ctx.Mode != GameMode::Editing) {
+        // The editor opens at normal zoom.
+        ChangeZoom(ctx, 1);
+        ctx.host->OptionsChanged();
+    }
+    const bool started = StartLevel(ctx, kind, level);
+    CarryOut(ctx);
+    return started;
+}
+
+void RelayOut(Context& ctx, bool keepPlayer) {
+    LayoutView(ctx, keepPlayer);
+    ctx.host->PresentView();
+    ctx.host->UpdatePointer();
+    OfferToStopStretching(ctx);
+}
+
+void Redraw(Context& ctx) {
+    RedrawView(ctx);
+    ctx.host->PresentView();
+    OfferToStopStretching(ctx);
+}

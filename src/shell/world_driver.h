@@ -1,0 +1,48 @@
+#pragma once
+// Runs the rules on the program's world and carries out what they asked of the outside:
+// the sounds, the window's menus, the view, and the questions that need an answer before
+// the game goes on. Every event the window hands to the rules goes through here.
+
+#include <type_traits>
+#include <utility>
+
+#include "game/level_start.h"
+#include "shell/context.h"
+
+// The board cell under the pointer, as the view shows it now, for the rules to read.
+void UpdatePointerCell(Context& ctx);
+
+// Carries out and clears the world's requests, including those that answering its
+// questions gives rise to.
+void CarryOut(Context& ctx);
+
+// Runs one rule (KeyDown, GameStep, Proceed, ...) with its arguments, then carries out what
+// it asked for; gives back what the rule gave. The pointer's cell is the caller's to set.
+template <class Result, class... Params, class... Args>
+Result RunRule(Context& ctx, Result (*rule)(GameWorld&, Params...), Args&&... args) {
+    if constexpr (std::is_void_v<Result>) {
+        rule(ctx, std::forward<Args>(args)...);
+        CarryOut(ctx);
+    } else {
+        Result result = rule(ctx, std::forward<Args>(args)...);
+        CarryOut(ctx);
+        return result;
+    }
+}
+
+// The same for an event of the window: the pointer's cell is read from the view first.
+template <class Result, class... Params, class... Args>
+Result Drive(Context& ctx, Result (*rule)(GameWorld&, Params...), Args&&... args) {
+    UpdatePointerCell(ctx);
+    return RunRule(ctx, rule, std::forward<Args>(args)...);
+}
+
+// Starts a level of any kind from the shell: reads the set first when it is not in memory
+// (refusing to edit the standard set or a read-only file), hands the edited level to a
+// test and takes it back afterwards, then starts it and carries out what that asked for.
+bool EnterLevel(Context& ctx, LevelStart kind, int level = 0);
+
+// The view laid out afresh (after a resize or an option changed), shown, with the pointer.
+void RelayOut(Context& ctx, bool keepPlayer);
+// The view and the information bar drawn again and shown.
+void Redraw(Context& ctx);
