@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     Context ctx(services, storage);
     QtTextDrawer textDrawer;
     ctx.textDrawer = &textDrawer;
-    LoadSpriteSheets(JoinPath(dataFolder, "sprites"), ctx.sheets);
+    LoadSpriteSheets(JoinPath(dataFolder, "sprites"), ctx.sheets.colour, ctx.sheets.mask);
     AttachDrawingSurfaces(ctx.sheets);
 
     frmMain window(ctx, dataFolder);

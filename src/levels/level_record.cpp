@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "display/textures.h"
 #include "levels/validation.h"
 #include "levels/level_set.h"
 #include "platform/services.h"

@@ -62,7 +62,7 @@ protected:
     void OpenWindow() {
         storage = std::make_unique<QtSettingsStorage>();
         ctx = std::make_unique<Context>(services, *storage);
-        LoadSpriteSheets(JoinPath(QUILLABY_DATA, "sprites"), ctx->sheets);
+        LoadSpriteSheets(JoinPath(QUILLABY_DATA, "sprites"), ctx->sheets.colour, ctx->sheets.mask);
         AttachDrawingSurfaces(ctx->sheets);
         window = std::make_unique<frmMain>(*ctx, QUILLABY_DATA);
         LoadProgramState(*ctx, QUILLABY_DATA, 1);

@@ -187,7 +187,7 @@ int RunRenderCommand(int argc, char** argv) {
     ctx.viewOptions.InfoBarPosition = options->barPosition;
     ctx.display.SlowDrawingWatch = -1;   // nobody to ask
 
-    if (!LoadSpriteSheets(options->spritesFolder, ctx.sheets)) {
+    if (!LoadSpriteSheets(options->spritesFolder, ctx.sheets.colour, ctx.sheets.mask)) {
         std::cerr << "quillaby-cli render: cannot read the sprites in " << options->spritesFolder << "\n";
         return 1;
     }

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <utility>
 
-#include "display/sprite_sheet.h"
 
 bool LoadSurface(const std::string& path, Surface& surface) {
     QImage image(QString::fromStdString(path));
@@ -27,10 +26,10 @@ bool SaveSurfacePng(const Surface& surface, const std::string& path) {
     return image.save(QString::fromStdString(path), "PNG");
 }
 
-bool LoadSpriteSheets(const std::string& folder, SpriteSheet& sheets) {
+bool LoadSpriteSheets(const std::string& folder, Surface& colourSheet, Surface& maskSheet) {
     Surface colour, mask;
     if (!LoadSurface(folder + "/colour.png", colour) || !LoadSurface(folder + "/mask.png", mask)) return false;
-    sheets.colour = std::move(colour);
-    sheets.mask = std::move(mask);
+    colourSheet = std::move(colour);
+    maskSheet = std::move(mask);
     return true;
 }

@@ -5,11 +5,10 @@
 
 #include "platform/surface.h"
 
-struct SpriteSheet;
-
 // Reads a picture into 0xFFRRGGBB pixels; false (surface untouched) when it cannot be read.
 bool LoadSurface(const std::string& path, Surface& surface);
 bool SaveSurfacePng(const Surface& surface, const std::string& path);
 
-// Reads "colour.png" and "mask.png" from the folder; false when either is missing.
-bool LoadSpriteSheets(const std::string& folder, SpriteSheet& sheets);
+// Reads the sprite sheets "colour.png" and "mask.png" from the folder; false (both
+// untouched) when either is missing.
+bool LoadSpriteSheets(const std::string& folder, Surface& colourSheet, Surface& maskSheet);
