@@ -10,6 +10,9 @@ enum class MessageIcon { None, Information, Warning, Error, Question };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
+// What a file is chosen for: opening one that exists, or saving under a name.
+enum class FileChoice { Open, Save };
+
 // The title every message box carries unless a caller names another.
 inline constexpr const char* kProgramTitle = "Quillaby";
 
@@ -35,6 +38,11 @@ public:
 
     // Opens a document or web address with the desktop's usual application.
     virtual bool OpenDocument(const std::string& target) = 0;
+
+    // The desktop's file dialog, starting in the folder, showing the files the pattern matches
+    // (as "*.qby"); the path chosen, in the system's own bytes, or nothing when cancelled.
+    virtual std::optional<std::string> ChooseFile(FileChoice purpose, const std::string& title,
+                                                  const std::string& folder, const std::string& pattern) = 0;
 };
 
 // Shorthand for the common case: one OK button and the program's title.

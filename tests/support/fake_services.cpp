@@ -68,3 +68,12 @@ bool MemorySettingsStorage::Write(const std::string& section, const std::string&
 bool MemorySettingsStorage::RemoveSection(const std::string& section) {
     return writable && sections.erase(section) > 0;
 }
+
+std::optional<std::string> FakeServices::ChooseFile(FileChoice, const std::string& title, const std::string&,
+                                                    const std::string&) {
+    fileDialogTitles.push_back(title);
+    if (chosenFiles.empty()) return std::nullopt;
+    std::optional<std::string> answer = chosenFiles.front();
+    chosenFiles.pop_front();
+    return answer;
+}

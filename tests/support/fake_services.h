@@ -27,6 +27,8 @@ public:
     bool WriteClipboardText(const std::string& text, std::string* error) override;
     void PlaySound(const std::string& name) override;
     bool OpenDocument(const std::string& target) override;
+    std::optional<std::string> ChooseFile(FileChoice purpose, const std::string& title, const std::string& folder,
+                                          const std::string& pattern) override;
 
     // Texts of the messages shown so far, in order.
     std::vector<std::string> MessageTexts() const;
@@ -40,6 +42,8 @@ public:
     std::vector<std::string> sounds;
     std::vector<std::string> openedDocuments;
     bool openSucceeds = true;
+    std::deque<std::optional<std::string>> chosenFiles;   // the file dialog's answers; cancelled when empty
+    std::vector<std::string> fileDialogTitles;
 };
 
 class MemorySettingsStorage : public SettingsStorage {

@@ -196,6 +196,12 @@ void RecordingServices::PlaySound(const std::string& name) { sounds.push_back(na
 
 bool RecordingServices::OpenDocument(const std::string&) { return false; }
 
+std::optional<std::string> RecordingServices::ChooseFile(FileChoice, const std::string& title, const std::string&,
+                                                         const std::string&) {
+    messages.push_back(title);
+    return std::nullopt;
+}
+
 namespace {
 
 // The replayed pointer stands over the board cell the last action named, while a level is

@@ -53,6 +53,8 @@ public:
     bool WriteClipboardText(const std::string& text, std::string* error) override;
     void PlaySound(const std::string& name) override;
     bool OpenDocument(const std::string& target) override;
+    std::optional<std::string> ChooseFile(FileChoice purpose, const std::string& title, const std::string& folder,
+                                          const std::string& pattern) override;
 
     std::vector<std::string> messages;
     std::vector<std::string> sounds;

@@ -4,6 +4,8 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QSoundEffect>
@@ -67,6 +69,17 @@ std::optional<std::string> QtServices::PromptText(const std::string& prompt, con
                                            ToQString(initial), &accepted);
     if (!accepted) return std::nullopt;
     return FromQString(answer);
+}
+
+std::optional<std::string> QtServices::ChooseFile(FileChoice purpose, const std::string& title,
+                                                  const std::string& folder, const std::string& pattern) {
+    const QString filter = ToQString(title) + " (" + QString::fromStdString(pattern) + ")";
+    const QString start = QFile::decodeName(QByteArray::fromStdString(folder));
+    const QString chosen = purpose == FileChoice::Open
+                               ? QFileDialog::getOpenFileName(parent_, ToQString(title), start, filter)
+                               : QFileDialog::getSaveFileName(parent_, ToQString(title), start, filter);
+    if (chosen.isEmpty()) return std::nullopt;
+    return QFile::encodeName(chosen).toStdString();   // the system's own bytes
 }
 
 std::optional<std::string> QtServices::ReadClipboardText(std::string* error) {

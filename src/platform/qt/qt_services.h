@@ -23,6 +23,8 @@ public:
 
     MessageAnswer ShowMessage(const std::string& text, MessageIcon icon, MessageButtons buttons,
                               const std::string& title) override;
+    std::optional<std::string> ChooseFile(FileChoice purpose, const std::string& title, const std::string& folder,
+                                          const std::string& pattern) override;
     std::optional<std::string> PromptText(const std::string& prompt, const std::string& title,
                                           const std::string& initial) override;
     std::optional<std::string> ReadClipboardText(std::string* error) override;
