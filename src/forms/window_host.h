@@ -17,6 +17,7 @@ public:
     void ShowPopUpMenu() override;
     void PresentView() override;
     void UpdatePointer() override;
+    void InsertHighScore(long score) override;
 
 private:
     frmMain& window_;

@@ -20,6 +20,8 @@
 #include "platform/settings_storage.h"
 #include "platform/text_drawer.h"
 #include "shell/controls.h"
+#include "shell/high_scores.h"
+#include "shell/saved_games.h"
 
 struct Context {
     Context(Services& servicesIn, SettingsStorage& storageIn) : services(servicesIn), storage(storageIn) {}
@@ -42,6 +44,8 @@ struct Context {
     Random rng;
     Controls controls;     // key and mouse bindings
     InputState input;      // held buttons, pointer and shift state from the window
+    HighScoreTable HighScores;   // the eight best scores on the standard set
+    SavedGames Saved;            // the slot last saved to or loaded from, for the Game menu
 
     SpriteSheet sheets;                     // picSource(0) colour, picSource(1) mask
     ViewGeometry view;

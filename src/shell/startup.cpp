@@ -7,7 +7,9 @@
 #include "shell/controls.h"
 #include "shell/file_association.h"
 #include "shell/file_utils.h"
+#include "shell/high_scores.h"
 #include "shell/options.h"
+#include "shell/saved_games.h"
 #include "shell/text_utils.h"
 
 bool PrepareStart(SettingsStorage& storage, DesktopIntegration& desktop, const std::string& commandLine) {
@@ -23,6 +25,8 @@ void LoadProgramState(Context& ctx, const std::string& dataFolder, std::uint64_t
     ctx.Set.StandardSetPath = JoinPath(dataFolder, "Default.qby");
     ReadControls(ctx);
     ApplyOptions(ctx, ReadOptions(ctx.storage));
+    ctx.HighScores = ReadHighScores(ctx.storage);
+    ctx.Saved = ReadLastSaved(ctx.storage);
 }
 
 void ChooseFirstState(Context& ctx, const std::string& commandLine, const std::string& dataFolder) {
