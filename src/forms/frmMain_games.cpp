@@ -15,7 +15,6 @@
 bool frmMain::ShowGameDialog(int mode) {
     LoadSaveActions actions;
     actions.loadGame = [this](int slot) {
-        CoreCall call(*this);
         const bool loaded = LoadGame(ctx_, ctx_.Saved, slot, [this] { return ConfirmLeave(ctx_); });
         UpdateInterface();
         return loaded;
@@ -27,6 +26,8 @@ bool frmMain::ShowGameDialog(int mode) {
         return saved;
     };
     actions.refreshMenus = [this] { UpdateInterface(); };
+    // The game stands still while the dialog is open, as under every message box.
+    CoreCall call(*this);
     LoadSaveDialog dialog(mode == 0 ? LoadSaveMode::LoadGame : LoadSaveMode::SaveGame, ctx_.services, ctx_.storage,
                           ctx_.Saved, ctx_.Mode, std::move(actions));
     return ShowLoadSaveDialog(dialog, this);
@@ -53,6 +54,7 @@ void frmMain::OnSaveGame(int index) {
 }
 
 void frmMain::OnHighScores() {
+    CoreCall call(*this);
     if (!HighScoresWorthShowing(ctx_.services, ctx_.HighScores)) return;
     frmHighScores dialog(ctx_.HighScores, -1, ctx_.services, ctx_.storage, grouping_, windowIcon(), this);
     dialog.exec();

@@ -1,6 +1,7 @@
 #include "forms/frmSave.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -129,7 +130,12 @@ bool frmSave::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (watched == txtName_ && event->type() == QEvent::FocusOut && isVisible()) {
+    // Leaving the box for another control runs its checks; a message box or another window
+    // taking the focus away (as OK's own questions do) does not.
+    const bool leftForAnotherControl = event->type() == QEvent::FocusOut &&
+                                       static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+                                       static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
+    if (watched == txtName_ && leftForAnotherControl && isVisible() && !busy_) {
         dialog_.SetNameText(FromQString(txtName_->text()));
         const bool accepted = dialog_.LeaveNameBox();
         txtName_->setText(ToQString(dialog_.NameText()));
@@ -159,10 +165,18 @@ void frmSave::Finish(const LoadSaveStep& step) {
 
 void frmSave::OnOk() {
     if (txtName_ != nullptr) dialog_.SetNameText(FromQString(txtName_->text()));
-    Finish(dialog_.Ok());
+    busy_ = true;
+    const LoadSaveStep step = dialog_.Ok();
+    busy_ = false;
+    Finish(step);
 }
 
-void frmSave::OnBrowse() { Finish(dialog_.Browse()); }
+void frmSave::OnBrowse() {
+    busy_ = true;
+    const LoadSaveStep step = dialog_.Browse();
+    busy_ = false;
+    Finish(step);
+}
 
 bool ShowLoadSaveDialog(LoadSaveDialog& dialog, QWidget* parent) {
     if (!dialog.Open()) return false;

@@ -40,6 +40,7 @@ private:
     QPushButton* cmdCancel_ = nullptr;
     QPushButton* cmdBrowse_ = nullptr;
     bool result_ = false;
+    bool busy_ = false;                   // OK or Browse is at work: their messages take the focus
 };
 
 // Opens the dialog modally over the parent in the dialog's mode; true when OK completed its

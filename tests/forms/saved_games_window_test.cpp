@@ -158,4 +158,54 @@ TEST_F(SavedGamesWindowTest, AHighScoreIsNamedKeptOverARestartAndCleared) {
     EXPECT_EQ(services.messages[0].text, "The high score table is currently empty.");
 }
 
+TEST_F(SavedGamesWindowTest, ALongNameIsCutInTheBoxAndADeletedGameLeavesTheLoadList) {
+    StartPlaying();
+    WhenModal("frmSave", [](QWidget* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>("cmbList");
+        name->clear();
+        QTest::keyClicks(name, QString(33, 'x'));
+        Click(dialog, "cmdOK");
+        EXPECT_TRUE(dialog->isVisible());           // refused: cut, warned, still open
+        EXPECT_EQ(name->text(), QString(32, 'x'));
+        Click(dialog, "cmdOK");
+    });
+    Action("mnuSaveGame_1")->trigger();
+    EXPECT_EQ(services.MessageTexts().back(), "Sorry, the text you have entered is too long.");
+    ASSERT_EQ(ctx->Saved.LastSavedName, std::string(32, 'x'));
+    EXPECT_TRUE(Action("mnuReload")->isVisible());
+
+    WhenModal("frmSave", [](QWidget* dialog) {
+        auto* list = dialog->findChild<QListWidget*>("lstList");
+        ASSERT_EQ(list->count(), 1);
+        QTest::keyClick(list, Qt::Key_Delete);      // answered Yes
+        EXPECT_EQ(list->count(), 0);
+        EXPECT_FALSE(dialog->findChild<QPushButton*>("cmdOK")->isEnabled());
+        Click(dialog, "cmdCancel");
+    });
+    services.answers = {MessageAnswer::Yes};
+    Action("mnuLoadGame")->trigger();
+    EXPECT_EQ(ctx->Saved.LastSavedSlot, 0);
+    EXPECT_FALSE(Action("mnuReload")->isVisible());
+    EXPECT_EQ(ctx->Mode, GameMode::Playing);        // nothing was loaded
+}
+
+TEST_F(SavedGamesWindowTest, AbandoningAGameOnTheStandardSetOffersItsScore) {
+    ctx->Set.StandardSetPath = ctx->Set.SetPath;   // the test set stands in for the standard set
+    StartPlaying();
+    ctx->Game.Score = 321;
+    bool asked = false;
+    WhenModal("frmHighScores", [&asked](QWidget* dialog) {
+        asked = true;
+        dialog->findChild<QLineEdit*>("txtName")->setText("Quitter");
+        Click(dialog, "cmdOK");
+        Click(dialog, "cmdOK");
+    });
+    services.answers = {MessageAnswer::Yes};       // abandon the game in progress
+    Action("mnuNewGame")->trigger();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(ctx->HighScores[0].Name, "Quitter");
+    EXPECT_EQ(ctx->HighScores[0].Score, 321);
+    EXPECT_EQ(ctx->Mode, GameMode::LevelIntro);    // and the new game starts
+}
+
 }  // namespace

@@ -28,6 +28,7 @@ struct InsertCase {
     const char* setPath;
     int row;                 // -1: the table is unchanged
 };
+void PrintTo(const InsertCase& c, std::ostream* os) { *os << c.what; }
 
 class InsertHighScoreTest : public ::testing::TestWithParam<InsertCase> {};
 
@@ -75,6 +76,7 @@ struct ReadCase {
     std::vector<StoredRow> rows;   // written scrambled as rows 0, 1, ...
     std::vector<HighScoreRow> expected;
 };
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.what; }
 
 class ReadHighScoresTest : public ::testing::TestWithParam<ReadCase> {};
 
@@ -157,6 +159,7 @@ struct NameCase {
     const char* typed;
     const char* stored;
 };
+void PrintTo(const NameCase& c, std::ostream* os) { *os << "\"" << c.typed << "\""; }
 
 class ConfirmNameTest : public ::testing::TestWithParam<NameCase> {};
 

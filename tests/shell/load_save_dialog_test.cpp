@@ -257,6 +257,7 @@ struct SaveSetCase {
     const char* message;     // "" when the set is written
     const char* file;        // the file written, in the folder
 };
+void PrintTo(const SaveSetCase& c, std::ostream* os) { *os << "\"" << c.typed << "\""; }
 
 class SaveSetTest : public SetDialogTest, public ::testing::WithParamInterface<SaveSetCase> {};
 

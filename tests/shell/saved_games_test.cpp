@@ -28,6 +28,7 @@ struct RecordCase {
     bool bonusAwarded;
     const char* text;
 };
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.what; }
 
 class SavedGameRecordTest : public ::testing::TestWithParam<RecordCase> {};
 
@@ -69,6 +70,7 @@ struct ReadCase {
     long long ticks;
     const char* path;
 };
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << "\"" << c.text << "\""; }
 
 class ReadSavedGameTest : public ::testing::TestWithParam<ReadCase> {};
 
@@ -274,6 +276,7 @@ struct BadLoadCase {
     const char* message;     // the start of the message shown
     const char* title;
 };
+void PrintTo(const BadLoadCase& c, std::ostream* os) { *os << c.what; }
 
 class BadLoadTest : public LoadGameTest, public ::testing::WithParamInterface<BadLoadCase> {};
 
