@@ -45,6 +45,14 @@ TEST_F(WindowTest, TheHighScoreDialogShowsItsRowsOnItsOwnColour) {
     EXPECT_EQ(name->geometry().center().y(), rowLabel->geometry().center().y());
     EXPECT_EQ(name->x(), rowLabel->x());
     SavePicture(dialog, "highscores");
+
+    // After OK the table is shown under its title, with the name in its row.
+    QTest::keyClicks(name, "Zoe");
+    dialog.findChild<QPushButton*>("cmdOK")->click();
+    EXPECT_EQ(dialog.findChild<QLabel*>("lblName(2)")->text(), "Zoe");
+    EXPECT_TRUE(dialog.findChild<QLabel*>("lblTitle")->isVisible());
+    EXPECT_FALSE(dialog.findChild<QLabel*>("lblInfo")->isVisible());
+    SavePicture(dialog, "highscores-table");
 }
 
 TEST_F(WindowTest, TheSaveDialogListsTheSavedGamesUnderItsNameBox) {
