@@ -189,6 +189,36 @@ TEST_F(SavedGamesWindowTest, ALongNameIsCutInTheBoxAndADeletedGameLeavesTheLoadL
     EXPECT_EQ(ctx->Mode, GameMode::Playing);        // nothing was loaded
 }
 
+TEST_F(SavedGamesWindowTest, ASettingsFileDamagedByHandGivesAnEmptyTableAndNoSavedGame) {
+    CloseWindow();
+    folder.Write("settings.ini",
+                 "[Saved%20Games]\nPrevious=7\nName%207=a, b, c\nData%207=@Variant(\\0\\xff\\x1)\n"
+                 "Name%208=\"unterminated\nData%208=@ByteArray(\\xfe)\n[High%20Scores]\nName%200=@Rect(1 2)\n"
+                 "Score%200=,,,\nName%201\n\x01\x02\xff=\n");
+    OpenWindow();
+    StartLevel(*ctx, 0, 0, 1, false);
+    EXPECT_TRUE(ctx->HighScores[0].Name.empty());
+    EXPECT_EQ(ctx->HighScores[0].Score, 0);
+    EXPECT_EQ(ctx->Saved.LastSavedName, "");      // a list where a name belongs reads as none
+    EXPECT_FALSE(Action("mnuReload")->isVisible());
+    services.messages.clear();
+    Action("mnuHighScores")->trigger();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, "The high score table is currently empty.");
+
+    // The one readable name is listed; its record is junk, so loading it only warns.
+    WhenModal("frmSave", [](QWidget* dialog) {
+        auto* list = dialog->findChild<QListWidget*>("lstList");
+        ASSERT_EQ(list->count(), 1);
+        Click(dialog, "cmdOK");
+    });
+    services.messages.clear();
+    Action("mnuLoadGame")->trigger();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, "Error loading game.");
+    EXPECT_EQ(ctx->Mode, GameMode::Idle);
+}
+
 TEST_F(SavedGamesWindowTest, AbandoningAGameOnTheStandardSetOffersItsScore) {
     ctx->Set.StandardSetPath = ctx->Set.SetPath;   // the test set stands in for the standard set
     StartPlaying();
