@@ -7,6 +7,7 @@
 
 #include "game_play_input.h"
 #include "level_file_input.h"
+#include "saved_game_input.h"
 
 namespace {
 
@@ -29,6 +30,10 @@ TEST(FuzzCorpus, EveryLevelFileReadsWithoutBreakingAnInvariant) {
 
 TEST(FuzzCorpus, EveryPlayedGameKeepsItsInvariants) {
     EXPECT_GT(ReplayFolder(QUILLABY_PLAY_CORPUS, RunGamePlayInput), 0);
+}
+
+TEST(FuzzCorpus, EverySavedGameAndHighScoreTableReadsWithinItsRules) {
+    EXPECT_GT(ReplayFolder(QUILLABY_SAVED_GAME_CORPUS, RunSavedGameInput), 0);
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ void frmMain::BuildControls() {
         controls_.insert(button->objectName(), button);
     }
     connect(cmdSplash_[0], &QPushButton::clicked, this, &frmMain::OnNewGame);
-    connect(cmdSplash_[1], &QPushButton::clicked, this, &frmMain::NotAvailableYet);
+    connect(cmdSplash_[1], &QPushButton::clicked, this, &frmMain::OnLoadGame);
     connect(cmdSplash_[2], &QPushButton::clicked, this, &frmMain::NotAvailableYet);
 
     cmbLevels_ = new QComboBox(picView_);
@@ -168,9 +168,16 @@ void frmMain::ConnectMenus() {
     connect(m_.mnuZoomIn, &QAction::triggered, this, [this] { OnZoom(2); });
     connect(m_.mnuZoomOut, &QAction::triggered, this, [this] { OnZoom(-2); });
 
-    // Saved games, high scores, level-set management and the editor come with their own dialogs.
-    const QAction* waiting[] = {m_.mnuLoadGame, m_.mnuReload, m_.mnuSaveGame[0], m_.mnuSaveGame[1],
-                                m_.mnuPopUpLoad, m_.mnuPopUpSave, m_.mnuHighScores, m_.mnuEditLevel,
+    ConnectCommand(m_.mnuLoadGame, &frmMain::OnLoadGame);
+    ConnectCommand(m_.mnuPopUpLoad, &frmMain::OnLoadGame);
+    ConnectCommand(m_.mnuReload, &frmMain::OnReload);
+    ConnectCommand(m_.mnuHighScores, &frmMain::OnHighScores);
+    connect(m_.mnuSaveGame[0], &QAction::triggered, this, [this] { OnSaveGame(0); });
+    connect(m_.mnuSaveGame[1], &QAction::triggered, this, [this] { OnSaveGame(1); });
+    connect(m_.mnuPopUpSave, &QAction::triggered, this, [this] { OnSaveGame(1); });
+
+    // Level-set management and the editor come with their own dialogs.
+    const QAction* waiting[] = {m_.mnuEditLevel,
                                 m_.mnuAddLevelAbs[0], m_.mnuAddLevelAbs[1], m_.mnuAddLevelRel[0],
                                 m_.mnuAddLevelRel[1], m_.mnuRemoveLevel, m_.mnuMoveLevelAbs[0],
                                 m_.mnuMoveLevelAbs[1], m_.mnuMoveLevelRel[0], m_.mnuMoveLevelRel[1],
@@ -186,7 +193,7 @@ void frmMain::ConnectMenus() {
 
 void frmMain::UpdateInterface() {
     const InterfaceState state = ComputeInterfaceState(
-        InterfaceInputsOf(ctx_, 0, "", m_.mnuGotoLevel[0]->isVisible()));
+        InterfaceInputsOf(ctx_, ctx_.Saved.LastSavedSlot, ctx_.Saved.LastSavedName, m_.mnuGotoLevel[0]->isVisible()));
     for (const auto& [name, entry] : state.Entries) {
         const QString key = QString::fromStdString(name);
         if (QAction* action = entries_.value(key)) {

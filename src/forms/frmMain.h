@@ -12,6 +12,7 @@
 #include "forms/game_view.h"
 #include "forms/main_menus.h"
 #include "forms/window_host.h"
+#include "platform/qt/qt_number_grouping.h"
 
 struct Context;
 class QComboBox;
@@ -49,6 +50,11 @@ public:
     // For the host: the rules asked for the pop-up menu, or a redraw is ready.
     void ShowPopUpMenu();
     void PresentView();
+    // For the host: a game has ended; a score that enters the table asks for the name.
+    void OfferHighScore(long score);
+
+    // The load/save dialog for a game: 0 load, 1 save. True when OK completed its action.
+    bool ShowGameDialog(int mode);
 
     Context& context() { return ctx_; }
     GameView* view() { return picView_; }
@@ -104,6 +110,10 @@ private:
     void OnAbout();
     void OnControls();
     void OnExit();
+    void OnLoadGame();
+    void OnReload();
+    void OnSaveGame(int index);
+    void OnHighScores();
     void OnScroll(bool horizontal, int value);
     void NotAvailableYet();
 
@@ -121,6 +131,7 @@ private:
     QScrollBar* hscLevel_ = nullptr;
     QScrollBar* vscLevel_ = nullptr;
     QTimer* timAnimate_ = nullptr;
+    QtNumberGrouping grouping_;   // the desktop's thousands separator for the high scores
 
     int coreDepth_ = 0;
     bool exiting_ = false;

@@ -15,3 +15,5 @@ void WindowHost::ShowPopUpMenu() { window_.ShowPopUpMenu(); }
 void WindowHost::PresentView() { window_.PresentView(); }
 
 void WindowHost::UpdatePointer() { window_.UpdatePointer(); }
+
+void WindowHost::InsertHighScore(std::int32_t score) { window_.OfferHighScore(score); }

@@ -17,6 +17,7 @@ public:
     void ShowPopUpMenu() override;
     void PresentView() override;
     void UpdatePointer() override;
+    void InsertHighScore(std::int32_t score) override;
 
 private:
     frmMain& window_;

@@ -8,6 +8,8 @@
 #include "platform/services.h"
 #include "platform/settings_storage.h"
 #include "shell/frontend.h"
+#include "shell/high_scores.h"
+#include "shell/saved_games.h"
 
 struct Context : GameWorld, Screen {
     Context(Services& servicesIn, SettingsStorage& storageIn)
@@ -25,4 +27,6 @@ struct Context : GameWorld, Screen {
     bool Headless = false;
     bool SoundOn = true;
     int SpeedSetting = 2;  // 0 very slow .. 4 very fast; the game clock runs every 600 / (SpeedSetting + 1) ms
+    HighScoreTable HighScores;   // the eight best scores on the standard set
+    SavedGames Saved;            // the slot last saved to or loaded from, for the Game menu
 };

@@ -8,7 +8,9 @@
 #include "shell/current_level.h"
 #include "shell/file_association.h"
 #include "shell/file_utils.h"
+#include "shell/high_scores.h"
 #include "shell/options.h"
+#include "shell/saved_games.h"
 #include "shell/world_driver.h"
 #include "platform/text_utils.h"
 
@@ -26,6 +28,8 @@ void LoadProgramState(Context& ctx, const std::string& dataFolder, std::uint64_t
     ReadControls(ctx);
     ReadStartupLevel(ctx);
     ApplyOptions(ctx, ReadOptions(ctx.storage));
+    ctx.HighScores = ReadHighScores(ctx.storage);
+    ctx.Saved = ReadLastSaved(ctx.storage);
 }
 
 void ChooseFirstState(Context& ctx, const std::string& commandLine, const std::string& dataFolder) {

@@ -15,8 +15,8 @@ bool PrepareStart(SettingsStorage& storage, DesktopIntegration& desktop, const s
 
 // The load steps that concern the program's records: the random generator seeded, an empty
 // level set whose standard set is Default.qby in the data folder, the key and mouse bindings,
-// the view, sound and speed options. (High scores, saved games, captions and the window
-// placement are read by their own owners.)
+// the view, sound and speed options, the high-score table and the last saved game. (Captions
+// and the window placement are read by their own owners.)
 void LoadProgramState(Context& ctx, const std::string& dataFolder, std::uint64_t seed);
 
 // The first state: a set named on the command line played or edited, else a new game on

@@ -195,7 +195,7 @@ TEST_F(WindowTest, ExitOnTheStartUpScreenClosesAndStoresThePlacement) {
 }
 
 TEST_F(WindowTest, CommandsStillToComeSayNotAvailable) {
-    for (const char* name : {"mnuLoadGame", "mnuHighScores", "mnuCreateLevels"}) {
+    for (const char* name : {"mnuLoadLevels", "mnuCreateLevels"}) {
         services.messages.clear();
         Action(name)->trigger();
         ASSERT_EQ(services.messages.size(), 1u) << name;
