@@ -35,6 +35,8 @@ void BuildTexture(Context& ctx, int style);
 // Sample and Collect modes, for the dialog: the texture is the working copy's Texture;
 // the pattern is copied to the sample's top-left corner. GameTile mode ignores both.
 void BuildTexture(Context& ctx, int style, TextureMode mode, StyleRecord& working, Surface& sample);
+// The same with the colour sheet given, for the dialog's logic.
+void BuildTexture(const Surface& sheet, int style, TextureMode mode, StyleRecord& working, Surface& sample);
 
 // All three game tiles, after a level has been filled or its styles changed.
 void BuildGroundTiles(Context& ctx);

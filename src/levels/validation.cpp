@@ -66,8 +66,9 @@ ApeBananaCount CountApesAndBananas(const LevelRecord& level) {
     return count;
 }
 
-bool CheckLevel(Context& ctx, bool report) {
-    LevelRecord& level = ctx.Level;
+bool CheckLevel(Context& ctx, bool report) { return CheckLevel(ctx.Level, report ? &ctx.services : nullptr); }
+
+bool CheckLevel(LevelRecord& level, Services* report) {
     const std::size_t cells = static_cast<std::size_t>(std::max(0, level.Width * level.Height));
     level.Map.resize(cells, '.');
     std::replace(level.Map.begin(), level.Map.end(), kFillerChar, '.');
@@ -79,7 +80,7 @@ bool CheckLevel(Context& ctx, bool report) {
     if (!report) return true;
 
     auto refuse = [&](const char* message) {
-        Inform(ctx.services, message, MessageIcon::Warning);
+        Inform(*report, message, MessageIcon::Warning);
         return false;
     };
     if (player == std::string::npos) return refuse("A level must include a player.");

@@ -7,6 +7,7 @@
 
 struct Context;
 struct LevelRecord;
+class Services;
 
 struct ApeBananaCount {
     int apes = 0;
@@ -16,6 +17,8 @@ struct ApeBananaCount {
 
 // Normalises the map; with report set also applies the rules and shows the first broken.
 bool CheckLevel(Context& ctx, bool report);
+// The same on an explicit record; without services (nullptr) it only normalises.
+bool CheckLevel(LevelRecord& level, Services* report);
 // Marks the other cells of each multi-cell object with the filler ('\0': the object's own character).
 std::string SpreadObjects(const LevelRecord& level, std::string map, char filler);
 ApeBananaCount CountApesAndBananas(const LevelRecord& level);
