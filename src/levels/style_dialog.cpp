@@ -58,7 +58,10 @@ void ChooseTexture(StyleDialog& dialog, const LevelRecord& level, int texture, c
     for (std::size_t i = 0; i < 4; ++i) {
         dialog.Shown[i] = working.NormalColours[i] >= 0;
         dialog.Normal[i] = working.NormalColours[i];
-        dialog.Used[i] = working.ReplacementColours[i] >= 0 ? working.ReplacementColours[i] : working.NormalColours[i];
+        // A free slot's replacement means nothing, whatever it holds.
+        dialog.Used[i] = !dialog.Shown[i] ? -1
+                         : working.ReplacementColours[i] >= 0 ? working.ReplacementColours[i]
+                                                              : working.NormalColours[i];
     }
     StoreRows(dialog);
 }
