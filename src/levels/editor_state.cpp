@@ -6,6 +6,7 @@ void ResetEditorTools(EditorState& editor) {
     SelectPaletteItem(editor, 1);
     editor.AnchorX = editor.AnchorY = -1;
     editor.LastCellX = editor.LastCellY = -1;
+    editor.StrokeStart.reset();   // a stroke never carries over into another level start
 }
 
 bool SelectPaletteItem(EditorState& editor, int item) {

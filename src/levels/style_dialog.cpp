@@ -144,7 +144,14 @@ bool ApplyStyle(StyleDialog& dialog, LevelRecord& level) {
     StyleRecord& style = level.Styles[static_cast<std::size_t>(dialog.Style)];
     const StyleRecord before = style;
     style.Texture = dialog.Working.Texture;
-    style.NormalColours = dialog.Working.NormalColours;
-    style.ReplacementColours = dialog.Working.ReplacementColours;
+    for (std::size_t i = 0; i < 4; ++i) {
+        // A colour used as it is replaces nothing: the slot stays free, as the level file
+        // would give it back, so an OK that changes nothing leaves the record as it was.
+        const bool replaced = dialog.Working.NormalColours[i] >= 0 &&
+                              dialog.Working.ReplacementColours[i] >= 0 &&
+                              dialog.Working.NormalColours[i] != dialog.Working.ReplacementColours[i];
+        style.NormalColours[i] = replaced ? dialog.Working.NormalColours[i] : -1;
+        style.ReplacementColours[i] = replaced ? dialog.Working.ReplacementColours[i] : before.ReplacementColours[i];
+    }
     return !(style == before);
 }

@@ -244,6 +244,27 @@ TEST_F(StyleDialogTest, TheSampleIsDrawnByTheTextureCode) {
     EXPECT_EQ(sample.GetPixel(0, 0), PixelFromColour(0x0000FF));   // the first colour, replaced
 }
 
+TEST_F(StyleDialogTest, OkIsOneUndoStepAndCancelChangesNothing) {
+    EditorState editor;
+    editor.History.Clear();
+    LevelRecord level = LevelWithTime(0);
+    StyleDialog dialog = OpenStyleDialog(level, LakeStyle, Sheet());
+    EXPECT_FALSE(EditorApplyStyle(editor, dialog, level));   // OK on the level's own look: no step
+    SetColourUsed(dialog, 1, 0xFFFFFF);
+    ChooseTexture(dialog, level, 1, Sheet());
+    EXPECT_EQ(level.Styles[LakeStyle], StyleRecord{});        // nothing reaches the level before OK
+    ASSERT_TRUE(EditorApplyStyle(editor, dialog, level));
+    EXPECT_EQ(level.Styles[LakeStyle].Texture, 1);
+    EXPECT_EQ(UndoCaption(editor.History), "&Undo colour and texture");
+    Board board{};
+    const EditorHistoryUpdate undone = EditorUndo(editor, level, board);
+    EXPECT_TRUE(undone.StylesChanged);
+    EXPECT_FALSE(undone.SizeChanged);
+    EXPECT_EQ(level.Styles[LakeStyle], StyleRecord{});
+    EXPECT_TRUE(EditorRedo(editor, level, board).StylesChanged);
+    EXPECT_EQ(level.Styles[LakeStyle].Texture, 1);
+}
+
 // Every style changed through the dialog, the name and hint typed with brackets and
 // Windows-1252 letters: saved, read back and saved again, the bytes are the same.
 TEST_F(StyleDialogTest, ALevelWithEveryStyleChangedSurvivesTheFileByteForByte) {
