@@ -228,6 +228,14 @@ TEST_F(StyleDialogTest, AdjustmentsResetAndTheRgbLabel) {
     EXPECT_NE(dialog.Used[0], dialog.Normal[0]);
     ResetColours(dialog);
     EXPECT_EQ(dialog.Used, dialog.Normal);
+    // Colours from the desktop's dialog at and past the extremes; a hidden row takes none.
+    SetColourUsed(dialog, 0, 0x1FFFFFF);
+    EXPECT_EQ(dialog.Used[0], 0xFFFFFF);
+    SetColourUsed(dialog, 0, -5);
+    EXPECT_EQ(dialog.Used[0], 0);
+    SetColourUsed(dialog, 3, 0x123456);
+    EXPECT_EQ(dialog.Used[3], -1);
+    EXPECT_EQ(dialog.Working.NormalColours[3], -1);
     // Cancel is simply not calling ApplyStyle: the level is untouched meanwhile.
     EXPECT_EQ(level.Styles[BackStyle], StyleRecord{});
 }
