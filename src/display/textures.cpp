@@ -101,14 +101,18 @@ void BuildTexture(SpriteSheet& sheets, const LevelRecord& level, int style, Text
         BuildTexture(sheets, level, style);
         return;
     }
-    if (style < BackStyle || style > WallStyle) return;
+    BuildTexture(sheets.colour, style, mode, working, sample);
+}
+
+void BuildTexture(const Surface& sheet, int style, TextureMode mode, StyleRecord& working, Surface& sample) {
+    if (style < BackStyle || style > WallStyle || mode == TextureMode::GameTile) return;
     if (mode == TextureMode::Collect) {
         const TexturePattern pattern = PatternOf(style, working.Texture);
-        BitBlt(sample, 0, 0, kPatternWidth, pattern.height, sheets.colour, pattern.x, pattern.y, RasterOp::SrcCopy);
+        BitBlt(sample, 0, 0, kPatternWidth, pattern.height, sheet, pattern.x, pattern.y, RasterOp::SrcCopy);
         CollectColours(sample, 0, 0, kPatternWidth, pattern.height, working);
         return;
     }
-    MakeTexture(sheets.colour, sample, 0, 0, sample.Width(), sample.Height(), style, working);
+    MakeTexture(sheet, sample, 0, 0, sample.Width(), sample.Height(), style, working);
 }
 
 void BuildGroundTiles(SpriteSheet& sheets, const LevelRecord& level) {

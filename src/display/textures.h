@@ -36,6 +36,8 @@ void BuildTexture(SpriteSheet& sheets, const LevelRecord& level, int style);
 // the pattern is copied to the sample's top-left corner. GameTile mode ignores both.
 void BuildTexture(SpriteSheet& sheets, const LevelRecord& level, int style, TextureMode mode, StyleRecord& working,
                   Surface& sample);
+// The same with only the colour sheet, for the dialog's logic.
+void BuildTexture(const Surface& sheet, int style, TextureMode mode, StyleRecord& working, Surface& sample);
 
 // All three game tiles, after a level has been filled or its styles changed.
 void BuildGroundTiles(SpriteSheet& sheets, const LevelRecord& level);

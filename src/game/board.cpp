@@ -1,6 +1,7 @@
 #include "game/board.h"
 
 #include "game/tile_codes.h"
+#include "levels/level_record.h"
 #include "game/game_world.h"
 
 namespace {
@@ -43,15 +44,22 @@ const TileTable& Tiles() {
     return table;
 }
 
-bool Inside(const GameWorld& world, int x, int y) {
-    return x >= 0 && y >= 0 && x < world.Level.Width && y < world.Level.Height;
+bool Inside(const LevelRecord& level, int x, int y) {
+    return x >= 0 && y >= 0 && x < level.Width && y < level.Height;
+}
+
+int Join(const Board& board, const LevelRecord& level, int x, int y) {
+    if (!Inside(level, x, y)) return -1;
+    int type = board.TerrainType(x, y);
+    if (type == terrain::Floor) return 0;
+    if (type == terrain::Fence) return board.At(TerrainLayer, x, y) & 15;
+    return -1;
 }
 
 bool IsLake(const Board& board, int x, int y) { return board.TerrainType(x, y) == terrain::Lake; }
 
-int ShapedTerrain(const GameWorld& world, int x, int y) {
-    const Board& board = world.board;
-    const int width = world.Level.Width, height = world.Level.Height;
+int ShapedTerrain(const Board& board, const LevelRecord& level, int x, int y) {
+    const int width = level.Width, height = level.Height;
     const int byte = board.At(TerrainLayer, x, y);
     const bool hasLeft = x > 0, hasRight = x < width - 1, hasUp = y > 0, hasDown = y < height - 1;
 
@@ -69,7 +77,7 @@ int ShapedTerrain(const GameWorld& world, int x, int y) {
     }
     if (byte < 32) {  // lake: the outer corners where the shore turns
         int bits = 0;
-        auto joins = [&](int nx, int ny) { return TerrainJoin(world, nx, ny) != -1; };
+        auto joins = [&](int nx, int ny) { return Join(board, level, nx, ny) != -1; };
         if (hasLeft && joins(x - 1, y)) {
             if (hasUp && joins(x, y - 1) && !IsLake(board, x - 1, y - 1)) bits |= 1;
             if (hasDown && joins(x, y + 1) && !IsLake(board, x - 1, y + 1)) bits |= 4;
@@ -83,10 +91,10 @@ int ShapedTerrain(const GameWorld& world, int x, int y) {
     if (byte < 96) {  // wall or bush: the sides that open onto floor or a fence running in
         int type = byte < 48 ? terrain::Wall : terrain::BushFirst + (x + y) % 3;
         int bits = 0;
-        if (!(TerrainJoin(world, x - 1, y) & kRunLeft)) bits |= 1;
-        if (!(TerrainJoin(world, x + 1, y) & kRunRight)) bits |= 2;
-        if (!(TerrainJoin(world, x, y - 1) & kRunUp)) bits |= 4;
-        if (!(TerrainJoin(world, x, y + 1) & kRunDown)) bits |= 8;
+        if (!(Join(board, level, x - 1, y) & kRunLeft)) bits |= 1;
+        if (!(Join(board, level, x + 1, y) & kRunRight)) bits |= 2;
+        if (!(Join(board, level, x, y - 1) & kRunUp)) bits |= 4;
+        if (!(Join(board, level, x, y + 1) & kRunDown)) bits |= 8;
         return type * 16 + bits;
     }
     return byte;  // fences keep the run bits the map gave them
@@ -142,27 +150,27 @@ std::string ComponentsOf(char character) {
     }
 }
 
-int ObjectAt(const GameWorld& world, int& x, int& y) {
-    if (!Inside(world, x, y)) return -1;
-    int value = world.board.At(ObjectLayer, x, y);
+int ObjectAt(const Board& board, const LevelRecord& level, int& x, int& y) {
+    if (!Inside(level, x, y)) return -1;
+    int value = board.At(ObjectLayer, x, y);
     if (value >= 1 && value <= 3) {
         x -= value & 1;
         y -= value / 2;
-        value = world.board.At(ObjectLayer, x, y);
+        value = board.At(ObjectLayer, x, y);
     }
     return value;
 }
 
-int TerrainJoin(const GameWorld& world, int x, int y) {
-    if (!Inside(world, x, y)) return -1;
-    int type = world.board.TerrainType(x, y);
-    if (type == terrain::Floor) return 0;
-    if (type == terrain::Fence) return world.board.At(TerrainLayer, x, y) & 15;
-    return -1;
-}
+int ObjectAt(const GameWorld& world, int& x, int& y) { return ObjectAt(world.board, world.Level, x, y); }
+
+int TerrainJoin(const GameWorld& world, int x, int y) { return Join(world.board, world.Level, x, y); }
 
 std::optional<CellRect> NormaliseRect(const GameWorld& world, int x1, int y1, int x2, int y2) {
-    const int width = world.Level.Width, height = world.Level.Height;
+    return NormaliseRect(world.Level, x1, y1, x2, y2);
+}
+
+std::optional<CellRect> NormaliseRect(const LevelRecord& level, int x1, int y1, int x2, int y2) {
+    const int width = level.Width, height = level.Height;
     if (x1 >= width || (x1 < 0 && x2 < 0) || y1 >= height || (y1 < 0 && y2 < 0)) return std::nullopt;
     if (x2 < x1) x2 = width - 1;
     if (y2 < y1) y2 = height - 1;
@@ -174,12 +182,13 @@ std::optional<CellRect> NormaliseRect(const GameWorld& world, int x1, int y1, in
     return CellRect{x1, y1, x2, y2};
 }
 
-void BuildBoard(GameWorld& world, int x1, int y1, int x2, int y2) {
-    auto rect = NormaliseRect(world, x1, y1, x2, y2);
+void BuildBoard(GameWorld& world, int x1, int y1, int x2, int y2) { BuildBoard(world.board, world.Level, x1, y1, x2, y2); }
+
+void BuildBoard(Board& board, const LevelRecord& level, int x1, int y1, int x2, int y2) {
+    auto rect = NormaliseRect(level, x1, y1, x2, y2);
     if (!rect) return;
-    Board& board = world.board;
-    const std::string& map = world.Level.Map;
-    const int width = world.Level.Width, height = world.Level.Height;
+    const std::string& map = level.Map;
+    const int width = level.Width, height = level.Height;
 
     for (int layer = TerrainLayer; layer <= ObjectLayer; ++layer) {
         for (int y = rect->y2; y >= rect->y1; --y) {
@@ -211,7 +220,7 @@ void BuildBoard(GameWorld& world, int x1, int y1, int x2, int y2) {
     int sx2 = std::min(rect->x2 + 1, width - 1), sy2 = std::min(rect->y2 + 1, height - 1);
     for (int y = sy1; y <= sy2; ++y)
         for (int x = sx1; x <= sx2; ++x)
-            board.At(TerrainLayer, x, y) = static_cast<std::uint8_t>(ShapedTerrain(world, x, y));
+            board.At(TerrainLayer, x, y) = static_cast<std::uint8_t>(ShapedTerrain(board, level, x, y));
 }
 
 void PlaceObject(GameWorld& world, int x, int y, int code, int w, int h) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 struct GameWorld;
+struct LevelRecord;
 
 inline constexpr int kBoardCells = 40;   // capacity in each direction
 inline constexpr int kCellPixels = 36;   // a cell in the game's own pixel units
@@ -59,5 +60,9 @@ int TerrainJoin(const GameWorld& world, int x, int y);
 std::optional<CellRect> NormaliseRect(const GameWorld& world, int x1, int y1, int x2, int y2);
 // Fills layers 0..2 over the rectangle from the map and recomputes the shape bits around it.
 void BuildBoard(GameWorld& world, int x1, int y1, int x2, int y2);
+// The same over an explicit board and level, for the editor, which works without the game.
+int ObjectAt(const Board& board, const LevelRecord& level, int& x, int& y);
+std::optional<CellRect> NormaliseRect(const LevelRecord& level, int x1, int y1, int x2, int y2);
+void BuildBoard(Board& board, const LevelRecord& level, int x1, int y1, int x2, int y2);
 // Writes an object (code 0 clears) with its continuation markers and stamps the cells.
 void PlaceObject(GameWorld& world, int x, int y, int code, int w = 0, int h = 0);

@@ -16,6 +16,7 @@ struct StyleRecord {
     std::int16_t Texture = 0;
     std::array<std::int32_t, 4> NormalColours{-1, -1, -1, -1};   // −1: a free slot
     std::array<std::int32_t, 4> ReplacementColours{};
+    bool operator==(const StyleRecord&) const = default;
 };
 
 enum StyleIndex : int { BackStyle = 0, LakeStyle = 1, WallStyle = 2 };
@@ -28,6 +29,7 @@ struct LevelRecord {
     std::int16_t Height = 11;         // 4..40
     std::array<StyleRecord, 3> Styles{};
     std::string Map;                  // Width × Height characters once normalised
+    bool operator==(const LevelRecord&) const = default;
 };
 
 // One level's text in the set: CR LF lines of "key:", TAB, value, then the map rows.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "edit_command.h"
 #include "game/level_start.h"
 #include "levels/validation.h"
 #include "fake_services.h"
@@ -61,6 +62,7 @@ int Play(Context& ctx, RecordingServices& services, ReplayHost& host, const CliO
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "edit") return RunEditCommand({argv + 2, argv + argc});
 #ifdef QUILLABY_CLI_RENDER
     if (argc > 1 && std::string(argv[1]) == "render") return RunRenderCommand(argc - 2, argv + 2);
 #endif
@@ -68,7 +70,8 @@ int main(int argc, char** argv) {
     std::string error;
     const auto options = ParseCliArguments(args, &error);
     if (!options) {
-        std::cerr << "quillaby-cli: " << error << "\n" << CliUsage();
+        std::cerr << "quillaby-cli: " << error << "\n" << CliUsage()
+                  << "       quillaby-cli edit SET.qby LEVEL --ops OPS [-o OUT.qby]\n";
 #ifdef QUILLABY_CLI_RENDER
         std::cerr << "       quillaby-cli render SET.qby LEVEL|startup|bonus|final OUT.png [--seed N] [--actions A]\n"
                      "                           [--scale Z] [--bar 0|1|2] [--intro] [--size WxH] [--sprites DIR]\n";

@@ -1,0 +1,34 @@
+#pragma once
+// What the map editor keeps while a level is edited: the palette block chosen and its
+// brush, the Shift-rectangle's anchor, the cell the last press or drag step acted on,
+// the stroke in progress, and the undo and redo history of the level.
+
+#include <optional>
+#include <string>
+
+#include "levels/level_record.h"
+#include "levels/undo_history.h"
+
+inline constexpr int kPaletteItems = 57;   // the map alphabet
+
+struct EditorState {
+    char SelectedBlock = '.';
+    int SelectedItem = 1;            // its position 1..57 in the palette
+    int BrushWidth = 1, BrushHeight = 1;
+    int AnchorX = -1, AnchorY = -1;  // the RectangleAnchor; (−1, −1) when none
+    int LastCellX = -1, LastCellY = -1;
+
+    // The press-to-release stroke in progress: the level as it was at the press, and the
+    // name its undo step will carry.
+    std::optional<LevelRecord> StrokeStart;
+    std::string StrokeName;
+
+    UndoHistory<LevelRecord> History;
+};
+
+// Palette item 1 (the empty cell), no rectangle, no last cell: every level start in the editor.
+void ResetEditorTools(EditorState& editor);
+// Chooses palette item 1..57; its footprint becomes the brush. False for any other number.
+bool SelectPaletteItem(EditorState& editor, int item);
+// The palette item of a map character, 0 when it is not in the palette.
+int PaletteItemOf(char character);
