@@ -1,5 +1,5 @@
-// quillaby-cli: checks the levels of a set, or replays a game from a seed and a string of
-// actions and prints where it ended.
+// quillaby-cli: checks the levels of a set, replays a game from a seed and a string of
+// actions and prints where it ended, or verifies a set's recorded solutions.
 
 #include <cstdio>
 #include <iostream>
@@ -11,6 +11,7 @@
 #include "platform/fake_services.h"
 #include "shell/context.h"
 #include "shell/replay.h"
+#include "verify_command.h"
 
 #ifdef QUILLABY_CLI_RENDER
 #include "render_command.h"
@@ -64,10 +65,12 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "render") return RunRenderCommand(argc - 2, argv + 2);
 #endif
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "verify") return RunVerifyCommand({args.begin() + 1, args.end()});
     std::string error;
     const auto options = ParseCliArguments(args, &error);
     if (!options) {
-        std::cerr << "quillaby-cli: " << error << "\n" << CliUsage();
+        std::cerr << "quillaby-cli: " << error << "\n" << CliUsage()
+                  << "       quillaby-cli verify SET.qby SOLUTIONS [--min-other-seeds N]\n";
 #ifdef QUILLABY_CLI_RENDER
         std::cerr << "       quillaby-cli render SET.qby LEVEL|startup|bonus|final OUT.png [--seed N] [--actions A]\n"
                      "                           [--scale Z] [--bar 0|1|2] [--intro] [--size WxH] [--sprites DIR]\n";
