@@ -81,4 +81,11 @@ TEST(ReplaySolution, AGameWonOnlyAfterLuckIsToldApartByItsSeeds) {
     EXPECT_FALSE(ReplaySolution(set, 2, 5, "........").won);   // no such level
 }
 
+TEST(ReplaySolution, WinningALaterLevelDoesNotCount) {
+    const LevelSet set = SetOf({kWalkLevel, kTinyLevel});
+    EXPECT_TRUE(ReplaySolution(set, 1, 1, kWalkSolution).won);
+    // On to the next level, which its ape wins by itself: that is not level 1 won.
+    EXPECT_FALSE(ReplaySolution(set, 1, 1, std::string(kWalkSolution) + ">>........").won);
+}
+
 }  // namespace

@@ -84,7 +84,8 @@ ReplayOutcome ReplaySolution(const LevelSet& set, int level, unsigned long long 
         for (const auto& action : *parsed) ApplyReplayAction(ctx, host, action);
     }
     outcome.mode = static_cast<int>(ctx.Mode);
-    outcome.won = ctx.Mode == GameMode::LevelComplete && !ctx.Game.InBonusLevel;
+    // Won means this level's own end: not a bonus level or a later level reached with ">".
+    outcome.won = ctx.Mode == GameMode::LevelComplete && !ctx.Game.InBonusLevel && ctx.Set.CurrentLevel == level;
     outcome.score = ctx.Game.Score;
     outcome.levelTicks = ctx.Game.LevelTicks;
     return outcome;
