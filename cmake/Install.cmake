@@ -1,6 +1,6 @@
 # What `cmake --install` lays out under the prefix:
 #   bin/quillaby
-#   share/quillaby/     Default.qby, Help.htm, help/*.png, sounds/*.wav, sprites/*.png, icons/quillaby.png
+#   share/quillaby/     Default.qby, Default.solutions, Help.htm, help/*.png, sounds/*.wav, sprites/*.png, icons/quillaby.png
 #   share/icons/hicolor/48x48/apps/quillaby.png, share/applications/quillaby.desktop,
 #   share/mime/packages/quillaby.xml   (the system-wide file type; each user's start adds a per-user copy)
 # The program finds share/quillaby as ../share/quillaby beside its own folder.
@@ -15,6 +15,7 @@ endif()
 
 install(FILES
     ${PROJECT_SOURCE_DIR}/data/Default.qby
+    ${PROJECT_SOURCE_DIR}/data/Default.solutions
     ${PROJECT_SOURCE_DIR}/data/Help.htm
   DESTINATION ${QUILLABY_DATA_DESTINATION})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/help ${PROJECT_SOURCE_DIR}/data/icons

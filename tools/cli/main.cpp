@@ -1,5 +1,5 @@
-// quillaby-cli: checks the levels of a set, or replays a game from a seed and a string of
-// actions and prints where it ended.
+// quillaby-cli: checks the levels of a set, replays a game from a seed and a string of
+// actions and prints where it ended, or verifies a set's recorded solutions.
 
 #include <cstdio>
 #include <iostream>
@@ -13,6 +13,7 @@
 #include "shell/context.h"
 #include "shell/current_level.h"
 #include "replay.h"
+#include "verify_command.h"
 
 #ifdef QUILLABY_CLI_RENDER
 #include "render_command.h"
@@ -67,11 +68,13 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "render") return RunRenderCommand(argc - 2, argv + 2);
 #endif
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "verify") return RunVerifyCommand({args.begin() + 1, args.end()});
     std::string error;
     const auto options = ParseCliArguments(args, &error);
     if (!options) {
         std::cerr << "quillaby-cli: " << error << "\n" << CliUsage()
-                  << "       quillaby-cli edit SET.qby LEVEL --ops OPS [-o OUT.qby]\n";
+                  << "       quillaby-cli edit SET.qby LEVEL --ops OPS [-o OUT.qby]\n"
+                  << "       quillaby-cli verify SET.qby SOLUTIONS [--min-other-seeds N]\n";
 #ifdef QUILLABY_CLI_RENDER
         std::cerr << "       quillaby-cli render SET.qby LEVEL|startup|bonus|final OUT.png [--seed N] [--actions A]\n"
                      "                           [--scale Z] [--bar 0|1|2] [--intro] [--size WxH] [--sprites DIR]\n";

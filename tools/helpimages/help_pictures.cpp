@@ -15,6 +15,11 @@ constexpr bool OnSheet(std::string_view name) {
 constexpr bool AllOnSheet() {
     for (const auto& picture : kHelpPictures)
         if (!OnSheet(picture.sprite)) return false;
+    for (const auto& picture : kMapPictures) {
+        if (!OnSheet(picture.ground)) return false;
+        for (auto sprite : picture.sprites)
+            if (!sprite.empty() && !OnSheet(sprite)) return false;
+    }
     return OnSheet(kIconSprite);
 }
 

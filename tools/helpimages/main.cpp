@@ -40,6 +40,25 @@ QImage CentredIcon(const QImage& picture, int size) {
     return icon;
 }
 
+// One cell of the map: the ground texture tiled over it and the sprites drawn on top, each
+// centred and shrunk to fit when it is larger than the cell.
+QImage MapCell(const QImage& colour, const QImage& mask, const MapPicture& picture) {
+    constexpr int kCell = 36;
+    QImage cell(kCell, kCell, QImage::Format_ARGB32);
+    const QImage ground = colour.copy(*SpriteRect(picture.ground));
+    QPainter painter(&cell);
+    for (int y = 0; y < kCell; y += ground.height())
+        for (int x = 0; x < kCell; x += ground.width()) painter.drawImage(x, y, ground);
+    for (std::string_view name : picture.sprites) {
+        if (name.empty()) continue;
+        QImage sprite = CutOut(colour, mask, *SpriteRect(name));
+        if (sprite.width() > kCell || sprite.height() > kCell)
+            sprite = sprite.scaled(kCell, kCell, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        painter.drawImage((kCell - sprite.width()) / 2, (kCell - sprite.height()) / 2, sprite);
+    }
+    return cell;
+}
+
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
@@ -61,6 +80,16 @@ int main(int argc, char** argv) {
     for (const HelpPicture& picture : kHelpPictures) {
         const QString file = QDir(helpFolder).filePath(Text(picture.file) + QStringLiteral(".png"));
         if (!CutOut(colour, mask, *SpriteRect(picture.sprite)).save(file)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            return 1;
+        }
+    }
+    for (const MapPicture& picture : kMapPictures) {
+        const auto code = static_cast<unsigned char>(picture.character);
+        const QString file = QDir(helpFolder).filePath(
+            QStringLiteral("map_") + QString::number(code, 16).toUpper().rightJustified(2, QLatin1Char('0')) +
+            QStringLiteral(".png"));
+        if (!MapCell(colour, mask, picture).save(file)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
             return 1;
         }
