@@ -24,6 +24,10 @@ struct EditorState {
     std::string StrokeName;
 
     UndoHistory<LevelRecord> History;
+
+    // The level as the editor had it while it is being test-played; the game plays a copy
+    // and the editor takes this back when the test ends.
+    std::optional<LevelRecord> LevelUnderTest;
 };
 
 // Palette item 1 (the empty cell), no rectangle, no last cell: every level start in the editor.

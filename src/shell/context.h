@@ -5,6 +5,7 @@
 
 #include "display/screen.h"
 #include "game/game_world.h"
+#include "levels/editor_state.h"
 #include "platform/services.h"
 #include "platform/settings_storage.h"
 #include "shell/frontend.h"
@@ -19,6 +20,7 @@ struct Context : GameWorld, Screen {
 
     Services& services;
     SettingsStorage& storage;
+    EditorState Editor;     // the map editor's tools and history, beside the game's world
     Frontend silentHost;
     Frontend* host = &silentHost;   // the window replaces it
 

@@ -137,9 +137,15 @@ bool EnterLevel(Context& ctx, LevelStart kind, int level) {
     const bool edit = kind == LevelStart::Edit || kind == LevelStart::BackToEditor;
     if (kind != LevelStart::StartupScreen && !MakeSetReady(ctx, !edit)) return false;
     if (edit && ctx.Mode != GameMode::Editing) {
-        // The editor opens at normal zoom.
+        // The editor opens at normal zoom with its tools back at their start.
+        ResetEditorTools(ctx.Editor);
         ChangeZoom(ctx, 1);
         ctx.host->OptionsChanged();
+    }
+    if (kind == LevelStart::Test) ctx.Editor.LevelUnderTest = ctx.Level;
+    if (kind == LevelStart::BackToEditor && ctx.Editor.LevelUnderTest) {
+        ctx.Level = std::move(*ctx.Editor.LevelUnderTest);
+        ctx.Editor.LevelUnderTest.reset();
     }
     const bool started = StartLevel(ctx, kind, level);
     CarryOut(ctx);

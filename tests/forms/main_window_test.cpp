@@ -52,7 +52,8 @@ TEST_F(WindowTest, TheClockRunsTheGameWhilePlaying) {
     EXPECT_TRUE(Clock()->isActive());
     EXPECT_EQ(Clock()->interval(), 200);   // normal speed
     const int ticks = ctx->Game.LevelTicks;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ctx->Game.LevelTicks > ticks; }, 3000));
+    Tick(2);   // every second step counts the level's time
+    EXPECT_EQ(ctx->Game.LevelTicks, ticks + 1);
 }
 
 TEST_F(WindowTest, PauseAndResumeWithF3AndThePausedButton) {

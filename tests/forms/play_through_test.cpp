@@ -46,7 +46,8 @@ TEST_F(PlayThroughTest, ALevelIsWonWithKeyboardAndMouseAndTheNextOneFollows) {
     for (int attempt = 0; attempt < 10 && !won; ++attempt) {
         for (int i = 0; i < 3 && ctx->Mode == GameMode::Playing; ++i)
             QTest::mouseClick(window->view(), Qt::LeftButton, Qt::NoModifier, CellCentre(4, 5));
-        won = QTest::qWaitFor([&] { return ctx->Mode == GameMode::LevelComplete; }, 1500);
+        for (int tick = 0; tick < 8 && ctx->Mode == GameMode::Playing; ++tick) Tick();
+        won = ctx->Mode == GameMode::LevelComplete;
         if (!won) Press(Qt::Key_Up);
     }
     ASSERT_TRUE(won);

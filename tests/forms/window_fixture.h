@@ -95,6 +95,10 @@ protected:
         return control;
     }
     QTimer* Clock() const { return window->findChild<QTimer*>("timAnimate"); }
+    // The game clock's ticks, fired at once while it runs: no test waits on the machine's speed.
+    void Tick(int count = 1) {
+        for (int i = 0; i < count && Clock()->isActive(); ++i) QMetaObject::invokeMethod(Clock(), "timeout");
+    }
 
     void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(window->view(), static_cast<Qt::Key>(key), modifiers);

@@ -181,6 +181,28 @@ TEST_F(OutcomeTest, ATestedLevelReturnsToTheEditorWhenItEnds) {
     EXPECT_FALSE(ctx.Game.Testing);
 }
 
+// Whatever the game does to its own level record while a level is tested, the editor gets
+// the level back as it was edited, unsaved changes included.
+TEST_F(OutcomeTest, TheEditorTakesItsLevelBackAfterATest) {
+    UseLevels({kWalledApesLevel});
+    ASSERT_TRUE(EnterLevel(ctx, LevelStart::Edit, 1));
+    ctx.Level.Name = "Being edited";
+    ctx.Level.Map[7] = '1';   // an edit not yet stored in the set
+    const LevelRecord edited = ctx.Level;
+    ASSERT_TRUE(EnterLevel(ctx, LevelStart::Test));
+    ASSERT_TRUE(RunRule(ctx, Proceed));
+    ctx.Level.Map.assign(ctx.Level.Map.size(), '.');   // as a game changing its copy would
+    ctx.Level.Name = "played";
+    RunRule(ctx, EndLevel, false);
+    ASSERT_EQ(ctx.Mode, GameMode::LevelFailed);
+
+    ASSERT_TRUE(RunRule(ctx, Proceed));
+    EXPECT_EQ(ctx.Mode, GameMode::Editing);
+    EXPECT_EQ(ctx.Level, edited);
+    EXPECT_EQ(ctx.board.At(FloorLayer, 7, 0), ctx.board.At(FloorLayer, 6, 4));   // the board is the edited map's
+    EXPECT_FALSE(ctx.Editor.LevelUnderTest.has_value());
+}
+
 TEST_F(OutcomeTest, WinningTheLastLevelCompletesTheSet) {
     UseLevels({kWalledApesLevel});
     StartPlaying();
