@@ -79,6 +79,7 @@ private:
     void ViewMouseMove(QMouseEvent* event) override;
     void ViewDoubleClick(QMouseEvent* event) override;
     void ViewResized(int width, int height) override;
+    void ViewFocusLost() override;
 
     void BuildControls();
     void ConnectMenus();

@@ -66,6 +66,8 @@ void MouseUp(Context& ctx, int button, int shift, int /*x*/, int /*y*/) {
     ctx.input.Shift = shift;
 }
 
+void ReleaseMouseButtons(Context& ctx) { ctx.input.HeldButtons = 0; }
+
 void DblClick(Context& ctx) {
     const int act = ctx.controls.MouseBindings[2];
     if (act != action::None) GameStep(ctx, act);

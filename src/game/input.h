@@ -24,6 +24,9 @@ void KeyUp(Context& ctx, int keyCode, int shift);
 void MouseDown(Context& ctx, int button, int shift, int x, int y,
                const std::function<bool()>& editorClick = nullptr);
 void MouseUp(Context& ctx, int button, int shift, int x, int y);
+// Every button counts as up: the window lost sight of them (a menu or dialog took the
+// pointer or the focus), and a release it never sees must not leave a button held.
+void ReleaseMouseButtons(Context& ctx);
 void DblClick(Context& ctx);
 // The game clock; windowActive tells whether the main window is the desktop's active window.
 void ClockTick(Context& ctx, bool windowActive);
