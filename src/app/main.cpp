@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     window.setWindowIcon(QIcon(ToQString(JoinPath(dataFolder, "icons/quillaby.png"))));
     services.SetParent(&window);
     LoadProgramState(ctx, dataFolder, ClockSeed());
-    window.ApplyOptionChecks();
+    window.UpdateInterface();
     const bool maximised = window.RestoreFormPosition();
     if (maximised) window.showMaximized();
     else window.show();

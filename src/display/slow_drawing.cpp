@@ -35,6 +35,7 @@ void WatchRedraw(Context& ctx, double started) {
         if (ctx.services.ShowMessage(text, MessageIcon::Warning, MessageButtons::YesNo, kProgramTitle) ==
             MessageAnswer::Yes) {
             ToggleStretch(ctx);
+            ctx.host->UpdateInterface();   // the menu's mark shows stretching is off
         } else {
             d.SlowDrawingWatch = -1;
         }

@@ -25,6 +25,7 @@
 #include "game/level_start.h"
 #include "game/typed_codes.h"
 #include "platform/qt/qt_key_codes.h"
+#include "platform/qt/qt_paths.h"
 #include "platform/qt/qt_text.h"
 #include "shell/confirm_exit.h"
 #include "shell/context.h"
@@ -197,6 +198,9 @@ void frmMain::UpdateInterface() {
     }
     if (state.ClockEnabled && !timAnimate_->isActive()) timAnimate_->start();
     if (!state.ClockEnabled) timAnimate_->stop();
+    timAnimate_->setInterval(ClockInterval(ctx_.SpeedSetting));
+    caption_ = state.Caption;
+    UpdateAppStatus();
     UpdatePointer();
 }
 
@@ -212,7 +216,12 @@ void frmMain::UpdatePointer() {
     }
 }
 
-void frmMain::UpdateAppStatus() { setWindowTitle(kProgramTitle); }
+void frmMain::UpdateAppStatus() {
+    QString title = QString::fromLatin1(kProgramTitle);
+    if (caption_.NamesSet)
+        title = PathToQt(caption_.FileName) + (caption_.Modified ? "*" : "") + QString::fromUtf8(" \u2014 ") + title;
+    if (windowTitle() != title) setWindowTitle(title);
+}
 
 void frmMain::UpdateSpeed() {
     for (int i = 0; i < 5; ++i) m_.mnuSpeed[static_cast<std::size_t>(i)]->setChecked(i == ctx_.SpeedSetting);
@@ -232,28 +241,13 @@ void frmMain::UpdateLevelList() {
 
 bool frmMain::ChangeZoom(double zoom) {
     const bool changed = ::ChangeZoom(ctx_, static_cast<int>(std::lround(zoom)));
-    ApplyOptionChecks();
+    UpdateInterface();
     return changed;
 }
 
 bool frmMain::MouseOverGame(int& cellX, int& cellY) { return host_.MouseOverGame(cellX, cellY); }
 
 int frmMain::PaletteItemAt() const { return ::PaletteItemAt(ctx_, ctx_.input.PointerX, ctx_.input.PointerY); }
-
-void frmMain::ApplyOptionChecks() {
-    const ViewOptions& options = ctx_.viewOptions;
-    m_.mnuSound->setChecked(ctx_.SoundOn);
-    m_.mnuPopUpSound->setChecked(ctx_.SoundOn);
-    m_.mnuStretch->setChecked(options.Stretch);
-    m_.mnuAnimation[0]->setChecked(!options.ComplexAnimation);
-    m_.mnuAnimation[1]->setChecked(options.ComplexAnimation);
-    for (int i = 0; i < 3; ++i) m_.mnuInfoBar[static_cast<std::size_t>(i)]->setChecked(i == options.InfoBarPosition);
-    m_.mnuZoomNormal->setChecked(std::abs(options.EditorZoom) == 1);
-    m_.mnuZoomIn->setChecked(options.EditorZoom > 1);
-    m_.mnuZoomOut->setChecked(options.EditorZoom < -1);
-    m_.mnuPause->setChecked(ctx_.Mode == GameMode::Paused);
-    UpdateSpeed();
-}
 
 void frmMain::ShowPopUpMenu() {
     // The menu takes the pointer: the release of the button that opened it goes to the menu.

@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "display/window_state.h"
 #include "forms/game_view.h"
 #include "forms/main_menus.h"
 #include "forms/window_host.h"
@@ -30,7 +31,7 @@ public:
     void UpdateInterface();
     // The pointer shape, the editor's cell marker and hint for the last pointer position.
     void UpdatePointer();
-    // The caption: the program's title.
+    // The caption: the program's title, after the edited set's file name while editing.
     void UpdateAppStatus();
     // The speed's check mark and the game clock's interval.
     void UpdateSpeed();
@@ -41,8 +42,6 @@ public:
     void SaveFormPosition();
     // Restores the stored placement; true when the window should open maximised.
     bool RestoreFormPosition();
-    // The check marks of the view, sound and speed options, after they were read.
-    void ApplyOptionChecks();
     // The palette position (1..57) under the last pointer position, or 0.
     int PaletteItemAt() const;
 
@@ -123,6 +122,7 @@ private:
     QScrollBar* vscLevel_ = nullptr;
     QTimer* timAnimate_ = nullptr;
 
+    CaptionState caption_;   // what the caption shows, from the last UpdateInterface
     int coreDepth_ = 0;
     bool exiting_ = false;
 };

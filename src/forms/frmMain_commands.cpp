@@ -1,5 +1,5 @@
 // The main window's menu and button commands: each hands over to the core and then
-// brings the check marks in line with what the core decided.
+// refreshes the menus, whose check marks and captions follow the core's state.
 
 #include "forms/frmMain.h"
 
@@ -44,7 +44,7 @@ void frmMain::OnPause() {
         CoreCall call(*this);
         TogglePause(ctx_);
     }
-    ApplyOptionChecks();   // a refused request leaves the check mark as the mode says
+    UpdateInterface();   // a refused request leaves the check mark as the mode says
 }
 
 void frmMain::OnPausedButton() {
@@ -55,12 +55,12 @@ void frmMain::OnPausedButton() {
 
 void frmMain::OnSound() {
     ToggleSound(ctx_);
-    ApplyOptionChecks();
+    UpdateInterface();
 }
 
 void frmMain::OnSpeed(int index) {
     if (ChooseSpeed(ctx_, index)) UpdateSpeed();
-    ApplyOptionChecks();
+    UpdateInterface();
 }
 
 void frmMain::OnStretch() {
@@ -68,7 +68,7 @@ void frmMain::OnStretch() {
         CoreCall call(*this);
         ToggleStretch(ctx_);
     }
-    ApplyOptionChecks();
+    UpdateInterface();
 }
 
 void frmMain::OnAnimation(int index) {
@@ -76,7 +76,7 @@ void frmMain::OnAnimation(int index) {
         CoreCall call(*this);
         ChooseAnimation(ctx_, index);
     }
-    ApplyOptionChecks();
+    UpdateInterface();
 }
 
 void frmMain::OnInfoBar(int index) {
@@ -84,7 +84,7 @@ void frmMain::OnInfoBar(int index) {
         CoreCall call(*this);
         ChooseInfoBarPosition(ctx_, index);
     }
-    ApplyOptionChecks();
+    UpdateInterface();
 }
 
 void frmMain::OnZoom(int zoom) {
@@ -92,7 +92,7 @@ void frmMain::OnZoom(int zoom) {
         CoreCall call(*this);
         ZoomMenu(ctx_, zoom);
     }
-    ApplyOptionChecks();
+    UpdateInterface();
 }
 
 void frmMain::OnHelpContents() { OpenWithShell(ctx_.services, JoinPath(dataFolder_, kHelpFileName)); }

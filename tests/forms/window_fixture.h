@@ -65,7 +65,7 @@ protected:
         AttachDrawingSurfaces(*ctx);
         window = std::make_unique<frmMain>(*ctx, QUILLABY_DATA);
         LoadProgramState(*ctx, QUILLABY_DATA, 1);
-        window->ApplyOptionChecks();
+        window->UpdateInterface();
         window->resize(800, 600);
         window->show();
         Activate();
