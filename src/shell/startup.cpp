@@ -10,11 +10,13 @@
 #include "shell/options.h"
 #include "shell/text_utils.h"
 
+bool PrepareStart(SettingsStorage& storage, DesktopIntegration& desktop, const StartRequest& request) {
+    UpdateFileAssociation(storage, desktop, request.unregServer);
+    return !request.unregServer && !request.regServer;
+}
+
 bool PrepareStart(SettingsStorage& storage, DesktopIntegration& desktop, const std::string& commandLine) {
-    const bool unregister = CommandLineSwitch(commandLine, "UnRegServer");
-    UpdateFileAssociation(storage, desktop, unregister);
-    if (unregister) return false;
-    return !CommandLineSwitch(commandLine, "RegServer");
+    return PrepareStart(storage, desktop, RequestFromCommandLine(commandLine));
 }
 
 void LoadProgramState(Context& ctx, const std::string& dataFolder, std::uint64_t seed) {
@@ -25,19 +27,18 @@ void LoadProgramState(Context& ctx, const std::string& dataFolder, std::uint64_t
     ApplyOptions(ctx, ReadOptions(ctx.storage));
 }
 
-void ChooseFirstState(Context& ctx, const std::string& commandLine, const std::string& dataFolder) {
-    bool play = false;
-    if (!commandLine.empty()) {
-        play = CommandLineSwitch(commandLine, "Play");
-        const bool edit = CommandLineSwitch(commandLine, "Edit");
-        std::string file = CommandLineFile(commandLine);
-        if (!file.empty()) {
-            if (file.size() < 4 || !EqualsIgnoringCase(std::string_view(file).substr(file.size() - 4), ".qby"))
-                file += ".qby";
-            file = ResolveFile(file, false, dataFolder);
-            if (!file.empty() && ReadLevelSet(ctx, file) && StartLevel(ctx, -1, edit ? 1 : 0, 0, false)) return;
-        }
+void ChooseFirstState(Context& ctx, const StartRequest& request, const std::string& dataFolder) {
+    std::string file = request.file;
+    if (!file.empty()) {
+        if (file.size() < 4 || !EqualsIgnoringCase(std::string_view(file).substr(file.size() - 4), ".qby"))
+            file += ".qby";
+        file = ResolveFile(file, false, dataFolder);
+        if (!file.empty() && ReadLevelSet(ctx, file) && StartLevel(ctx, -1, request.edit ? 1 : 0, 0, false)) return;
     }
-    if (play && StartLevel(ctx, -1, 0, 0, false)) return;
+    if (request.play && StartLevel(ctx, -1, 0, 0, false)) return;
     StartLevel(ctx, 0, 0, 1, false);
+}
+
+void ChooseFirstState(Context& ctx, const std::string& commandLine, const std::string& dataFolder) {
+    ChooseFirstState(ctx, RequestFromCommandLine(commandLine), dataFolder);
 }
