@@ -25,7 +25,8 @@ QLabel* NamedLabel(const QString& text, const char* name, QWidget* parent) {
 }  // namespace
 
 frmAbout::frmAbout(Services& services, std::string webAddress, const QIcon& icon, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    // Without the customising flag a desktop adds its usual buttons, minimise and maximise included.
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       services_(services),
       webAddress_(std::move(webAddress)) {
     setObjectName(QStringLiteral("frmAbout"));
@@ -76,6 +77,7 @@ frmAbout::frmAbout(Services& services, std::string webAddress, const QIcon& icon
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body);
     layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);   // a box of fixed size: nothing to maximise
     setMinimumWidth(360);
 }
 

@@ -180,6 +180,8 @@ bool Proceed(Context& ctx) {
         const std::string text = ctx.Game.InBonusLevel ? "Catch bananas and beware of falling rocks!"
                                                        : DescribeControl(ctx, action::TowardsPointer) + " to move";
         SetGameMode(ctx, GameMode::Playing, text);
+        // The announcement goes now, not at the first clock tick, which a pause may forestall.
+        ctx.host->RedrawView();
         return true;
     }
     return ProceedAfterLevel(ctx);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMenu>
 
+#include "display/redraw.h"
 #include "window_fixture.h"
 
 TEST_F(WindowTest, ThePopUpMenuOpensOnceAndTheGamePlaysOnAfterEscape) {
@@ -44,4 +45,21 @@ TEST_F(WindowTest, AButtonHeldWhenTheViewLosesTheFocusCountsAsReleased) {
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     EXPECT_EQ(ctx->input.HeldButtons, 0);
+}
+
+// The level's announcement goes with the key that starts play, not with the first clock
+// tick: pausing at once must not leave it on the board.
+TEST_F(WindowTest, PausingRightAfterTheAnnouncementLeavesNoAnnouncementBehind) {
+    window->findChild<QPushButton*>("cmdSplash_0")->click();
+    ASSERT_EQ(ctx->Mode, GameMode::LevelIntro);
+    Press(Qt::Key_Space);
+    Press(Qt::Key_F3);
+    ASSERT_EQ(ctx->Mode, GameMode::Paused);
+    const Surface shown = ctx->window;
+    RedrawView(*ctx);   // what the board looks like without any message
+    int differences = 0;
+    for (int y = 0; y < shown.Height(); ++y)
+        for (int x = 0; x < shown.Width(); ++x)
+            if (shown.GetPixel(x, y) != ctx->window.GetPixel(x, y)) ++differences;
+    EXPECT_EQ(differences, 0);
 }
