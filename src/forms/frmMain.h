@@ -16,6 +16,7 @@
 
 struct Context;
 class QComboBox;
+class frmHelp;
 class QPushButton;
 class QScrollBar;
 class QTimer;
@@ -121,6 +122,7 @@ private:
     QScrollBar* hscLevel_ = nullptr;
     QScrollBar* vscLevel_ = nullptr;
     QTimer* timAnimate_ = nullptr;
+    frmHelp* frmHelp_ = nullptr;   // the own help window, made the first time it is needed
 
     CaptionState caption_;   // what the caption shows, from the last UpdateInterface
     int coreDepth_ = 0;

@@ -8,6 +8,7 @@
 #include "display/view_menu.h"
 #include "forms/frmAbout.h"
 #include "forms/frmControls.h"
+#include "forms/frmHelp.h"
 #include "game/game_step.h"
 #include "game/input.h"
 #include "shell/confirm_exit.h"
@@ -95,7 +96,14 @@ void frmMain::OnZoom(int zoom) {
     UpdateInterface();
 }
 
-void frmMain::OnHelpContents() { OpenWithShell(ctx_.services, JoinPath(dataFolder_, kHelpFileName)); }
+void frmMain::OnHelpContents() {
+    OpenHelpPage(ctx_.services, JoinPath(dataFolder_, kHelpFileName), [this](const std::string& page) {
+        if (frmHelp_ == nullptr) frmHelp_ = new frmHelp(page, this);   // one window, kept for the run
+        frmHelp_->show();
+        frmHelp_->raise();
+        frmHelp_->activateWindow();
+    });
+}
 
 void frmMain::OnWeb() { OpenWithShell(ctx_.services, WebAddress(ctx_.storage)); }
 
