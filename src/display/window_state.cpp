@@ -209,7 +209,7 @@ InterfaceState ComputeInterfaceState(const InterfaceInputs& in) {
 
     add("cmbLevels", Shown(editing));
     add("cmdPaused", Shown(mode == GameMode::Paused));
-    out.ClockEnabled = mode == GameMode::Playing || mode == GameMode::Idle || mode == GameMode::SetComplete;
+    out.ClockEnabled = GameClockRuns(mode);
 
     if (editing) {
         out.Caption.NamesSet = true;

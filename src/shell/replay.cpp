@@ -129,6 +129,10 @@ std::optional<CliOptions> ParseCliArguments(const std::vector<std::string>& args
     };
     if (args.empty()) return fail("no command given");
     CliOptions options;
+    if (args[0] == "--help" || args[0] == "-h") {
+        options.command = CliOptions::Command::Help;
+        return options;
+    }
     if (args[0] == "check") {
         if (args.size() != 2) return fail("check takes exactly one level-set file");
         options.command = CliOptions::Command::Check;
@@ -218,7 +222,9 @@ bool StartReplay(Context& ctx, int level, unsigned long long seed) {
 
 void ApplyReplayAction(Context& ctx, ReplayHost& host, const ReplayAction& replayAction) {
     switch (replayAction.kind) {
-        case ReplayAction::Kind::Tick: ClockTick(ctx, true); break;
+        case ReplayAction::Kind::Tick:
+            if (GameClockRuns(ctx.Mode)) ClockTick(ctx, true);   // as the window's clock, stopped elsewhere
+            break;
         case ReplayAction::Kind::Act: GameStep(ctx, replayAction.action); break;
         case ReplayAction::Kind::Type:
             for (char c : replayAction.text) KeyPress(ctx, static_cast<unsigned char>(c));

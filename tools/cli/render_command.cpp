@@ -219,6 +219,7 @@ int RunRenderCommand(int argc, char** argv) {
     const int number = std::atoi(options->level.c_str());
     if (number >= 1 && number <= static_cast<int>(ctx.Set.Levels.size())) {
         ctx.Set.CurrentLevel = static_cast<std::int16_t>(number);
+        ctx.Mode = GameMode::LevelIntro;   // in the start-up screen's mode the record would be the start-up level
         FillLevelRecord(ctx);
         boardWidth = ctx.Level.Width;
         boardHeight = ctx.Level.Height;
