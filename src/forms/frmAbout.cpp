@@ -77,8 +77,10 @@ frmAbout::frmAbout(Services& services, std::string webAddress, const QIcon& icon
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);   // a box of fixed size: nothing to maximise
     setMinimumWidth(360);
+    // A box of fixed size, known before it is shown: a desktop then offers nothing to maximise.
+    adjustSize();
+    setFixedSize(size());
 }
 
 bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
