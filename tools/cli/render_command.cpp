@@ -236,7 +236,7 @@ int RunRenderCommand(int argc, char** argv) {
     // What the next redraw shows: a mode change (leaving the introduction) redraws nothing by itself.
     DrawInfoBar(ctx, 0);
     RedrawView(ctx);
-    // The start-up panel stands where the buttons stood before the layout: lay out once more.
+    // The start-up screen: its panel and the buttons, which the window shows as its own controls.
     if (ctx.Mode == GameMode::Idle) {
         LayoutView(ctx, false);
         DrawSplashButtons(ctx);
