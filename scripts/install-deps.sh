@@ -1,15 +1,29 @@
 #!/usr/bin/env bash
-# Installs what Quillaby needs to build, run and test on Debian 12, skipping the package
-# manager when everything is already there. Runs as root or through sudo.
+# Installs what Quillaby needs on Debian 12, skipping the package manager when everything is
+# already there. Runs as root or through sudo.
+#
+#   scripts/install-deps.sh play   what building and playing the game needs
+#   scripts/install-deps.sh        that, and the test, fuzzing, benchmark and screenshot tools
+#   add --list to print the packages instead of installing them
 set -euo pipefail
 
-packages=(
+play_packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-multimedia-dev libgl-dev
+  qt6-qpa-plugins   # the desktop's window system for Qt; only recommended by Qt's libraries
+)
+develop_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth
 )
+
+packages=("${play_packages[@]}")
+[ "${1:-}" = play ] || packages+=("${develop_packages[@]}")
+if [ "${!#:-}" = --list ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Quillaby and starts the game.
+# Installs what playing needs (not the test tools), builds the game and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+bash scripts/install-deps.sh play
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUILLABY_BUILD_BENCH=OFF
 cmake --build build -j"$(nproc)"
 
 if [ -x build/quillaby ]; then
@@ -15,5 +15,5 @@ if [ -x build/quillaby ]; then
   fi
   exec build/quillaby "$@"
 fi
-echo "Quillaby is built (the rules, the level files and the command-line tool build/tools/cli/quillaby-cli),"
-echo "but the game window is not there yet: it arrives with the main window."
+echo "The game window was not built (is Qt 6 installed?): see the messages above." >&2
+exit 1

@@ -15,6 +15,7 @@
 #include "display/draw_tile.h"
 #include "forms/frmMain.h"
 #include "platform/qt/image_io.h"
+#include "platform/qt/qt_paths.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_settings_storage.h"
 #include "platform/qt/qt_text.h"
@@ -24,16 +25,10 @@
 #include "shell/context.h"
 #include "shell/data_folder.h"
 #include "shell/file_association.h"
-#include "shell/file_utils.h"
+#include "platform/file_utils.h"
 #include "shell/startup.h"
 
 namespace {
-
-std::vector<std::string> Arguments(int argc, char** argv) {
-    std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i) args.emplace_back(FromQString(QString::fromLocal8Bit(argv[i])));
-    return args;
-}
 
 std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -45,7 +40,7 @@ int main(int argc, char** argv) {
     // Help, version and the file-type switches answer without a display (over ssh, in a
     // package script), so the window's application object is made only when needed.
     ScreenshotRequest screenshots;
-    std::vector<std::string> args = TakeScreenshotOptions(Arguments(argc, argv), screenshots);
+    std::vector<std::string> args = TakeScreenshotOptions(ArgumentBytes(argc, argv), screenshots);
     const ArgumentsResult parsed = ParseArguments(args);
     if (parsed.showHelp || !parsed.error.empty()) {
         if (!parsed.error.empty()) std::fprintf(stderr, "%s\n", parsed.error.c_str());
@@ -56,40 +51,48 @@ int main(int argc, char** argv) {
         std::printf("%s %s\n", kProgramTitle, QUILLABY_VERSION);
         return 0;
     }
-    const bool windowless = CommandLineSwitch(parsed.commandLine, "RegServer") ||
-                            CommandLineSwitch(parsed.commandLine, "UnRegServer");
+    const StartRequest& request = parsed.request;
+    const bool windowless = request.regServer || request.unregServer;
     std::unique_ptr<QCoreApplication> app;
     if (windowless) app = std::make_unique<QCoreApplication>(argc, argv);
     else app = std::make_unique<QApplication>(argc, argv);
     QCoreApplication::setApplicationName(kProgramTitle);
 
-    const std::string programFolder = FromQString(QCoreApplication::applicationDirPath());
-    const std::string dataFolder = FindDataFolder(std::getenv("QUILLABY_DATA"), programFolder, QUILLABY_SOURCE_DATA);
+    // Paths stay the system's own bytes from here to every file they open.
+    const std::string programFolder = PathFromQt(QCoreApplication::applicationDirPath());
+    const char* dataOverride = std::getenv("QUILLABY_DATA");
+    const std::string dataFolder = FindDataFolder(dataOverride, programFolder, QUILLABY_SOURCE_DATA);
 
     QtSettingsStorage storage;
     XdgDesktopIntegration desktop(XdgDataHome(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
-                                  FromQString(QCoreApplication::applicationFilePath()),
+                                  PathFromQt(QCoreApplication::applicationFilePath()),
                                   JoinPath(dataFolder, "icons/quillaby.png"));
-    if (!PrepareStart(storage, desktop, parsed.commandLine)) return 0;
+    if (!PrepareStart(storage, desktop, request)) return 0;
 
-    QtServices services(nullptr, ToQString(JoinPath(dataFolder, "sounds")));
+    QtServices services(nullptr, PathToQt(JoinPath(dataFolder, "sounds")));
+    Context ctx(services, storage);
+    // Without its pictures the window would open black: say where they were looked for.
+    if (dataFolder.empty() || !LoadSpriteSheets(JoinPath(dataFolder, "sprites"), ctx.sheets.colour, ctx.sheets.mask)) {
+        ReportMissingData(services, dataFolder.empty()
+                                        ? DataFolderCandidates(dataOverride, programFolder, QUILLABY_SOURCE_DATA)
+                                        : std::vector<std::string>{JoinPath(dataFolder, "sprites")});
+        return 1;
+    }
     SingleInstance instance;   // held until the program ends
     if (!instance.Claim(services)) return 0;
-    Context ctx(services, storage);
     QtTextDrawer textDrawer;
     ctx.textDrawer = &textDrawer;
-    LoadSpriteSheets(JoinPath(dataFolder, "sprites"), ctx.sheets.colour, ctx.sheets.mask);
     AttachDrawingSurfaces(ctx.sheets);
 
     frmMain window(ctx, dataFolder);
-    window.setWindowIcon(QIcon(ToQString(JoinPath(dataFolder, "icons/quillaby.png"))));
+    window.setWindowIcon(QIcon(PathToQt(JoinPath(dataFolder, "icons/quillaby.png"))));
     services.SetParent(&window);
     LoadProgramState(ctx, dataFolder, ClockSeed());
-    window.ApplyOptionChecks();
+    window.UpdateInterface();
     const bool maximised = window.RestoreFormPosition();
     if (maximised) window.showMaximized();
     else window.show();
-    ChooseFirstState(ctx, parsed.commandLine, dataFolder);
+    ChooseFirstState(ctx, request, dataFolder);
 
     ScheduleScreenshots(window, screenshots);
     return QApplication::exec();

@@ -24,15 +24,8 @@ void LayOutStartupScreen(Screen& screen) {
     DisplayState& d = screen.display;
     auto& buttons = d.cmdSplash;
 
-    // Taken from the buttons' places before they move.
-    const int left = std::min(screen.view.ViewLeft - 252, buttons[0].Left);
-    const int top = std::max(8, std::min(screen.view.ViewTop, (buttons[0].Top - 320) / 2));
-
-    BitBlt(screen.window, left, top, kPlantSize, kPlantSize, screen.sheets.colour, kPlantX, kPlantY, RasterOp::SrcCopy);
-    DrawTitleLogo(screen, left + 8, top + 8, 0);
-    BitBlt(screen.window, left + 80, top + 40, kCaptionWidth, kCaptionHeight, screen.sheets.colour, kCaptionX, kCaptionY,
-           RasterOp::SrcCopy);
-
+    // The buttons first: the panel is placed against where they stand now, not where an
+    // earlier layout (a smaller window) left them, or it drifts away from the view.
     int widths = 0;
     for (const ControlPlace& button : buttons) widths += button.Width;
     const int count = static_cast<int>(buttons.size());
@@ -42,6 +35,14 @@ void LayOutStartupScreen(Screen& screen) {
         button.Top = d.ScaleHeight - button.Height - 8;
         x += button.Width + kButtonGap;
     }
+
+    const int left = std::min(screen.view.ViewLeft - 252, buttons[0].Left);
+    const int top = std::max(8, std::min(screen.view.ViewTop, (buttons[0].Top - 320) / 2));
+
+    BitBlt(screen.window, left, top, kPlantSize, kPlantSize, screen.sheets.colour, kPlantX, kPlantY, RasterOp::SrcCopy);
+    DrawTitleLogo(screen, left + 8, top + 8, 0);
+    BitBlt(screen.window, left + 80, top + 40, kCaptionWidth, kCaptionHeight, screen.sheets.colour, kCaptionX, kCaptionY,
+           RasterOp::SrcCopy);
 
     screen.view.InfoPanelLeft = left;
     d.SplashPanelTop = top;

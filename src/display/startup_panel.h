@@ -16,7 +16,7 @@ inline constexpr Pixel kSplashButtonColour = Rgb(255, 192, 128);
 // The height the buttons take from the client area (the tallest of them).
 int SplashButtonHeight(const Screen& screen);
 
-// After the view is placed: the panel follows the view but never stands right of the first
-// button, the buttons are centred along the bottom, and the information panel starts at
+// After the view is placed: the buttons are centred along the bottom, the panel follows the
+// view but never stands right of the first button, and the information panel starts at
 // the panel's left. Draws the plant, the logo and the caption strip on the window.
 void LayOutStartupScreen(Screen& screen);

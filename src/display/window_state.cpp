@@ -2,6 +2,7 @@
 
 #include "display/screen.h"
 #include "game/game_world.h"
+#include "platform/file_utils.h"
 
 namespace {
 
@@ -16,25 +17,6 @@ EntryState Shown(bool visible) {
 }
 
 }  // namespace
-
-InterfaceInputs InterfaceInputsOf(const Screen& screen, int lastSavedSlot, const std::string& lastSavedName,
-                                      bool previousLevelShown) {
-    const GameWorld& world = screen.World();
-    InterfaceInputs in;
-    in.Mode = world.Mode;
-    in.Testing = world.Game.Testing;
-    in.InBonusLevel = world.Game.InBonusLevel;
-    in.LevelTicks = world.Game.LevelTicks;
-    in.LevelCount = static_cast<int>(world.Set.Levels.size());
-    in.CurrentLevel = world.Set.CurrentLevel;
-    in.SetPath = world.Set.SetPath;
-    in.StandardSetPath = world.Set.StandardSetPath;
-    in.Loaded = world.Set.Loaded;
-    in.LastSavedSlot = lastSavedSlot;
-    in.LastSavedName = lastSavedName;
-    in.PreviousLevelShown = previousLevelShown;
-    return in;
-}
 
 const EntryState* InterfaceState::Find(const std::string& name) const {
     for (const auto& [entryName, state] : Entries)
@@ -114,11 +96,26 @@ InterfaceState ComputeInterfaceState(const InterfaceInputs& in) {
     pause.Checked = mode == GameMode::Paused;
     add("mnuPause", pause);
 
+    // The option marks: set here from the options themselves, so that a change made anywhere
+    // (a menu, a question the game asked) shows at the next update.
+    auto marked = [](std::optional<bool> visible, bool checked) {
+        EntryState entry;
+        entry.Visible = visible;
+        entry.Checked = checked;
+        return entry;
+    };
+    const ViewOptions& view = in.View;
     add("mnuAnimationRoot", Shown(!editing));
-    add("mnuStretch", Shown(!editing));
-    add("mnuZoomNormal", Shown(editing));
-    add("mnuZoomIn", Shown(editing));
-    add("mnuZoomOut", Shown(editing));
+    add("mnuAnimation_0", marked(std::nullopt, !view.ComplexAnimation));
+    add("mnuAnimation_1", marked(std::nullopt, view.ComplexAnimation));
+    add("mnuStretch", marked(!editing, view.Stretch));
+    add("mnuZoomNormal", marked(editing, view.EditorZoom == 1 || view.EditorZoom == -1));
+    add("mnuZoomIn", marked(editing, view.EditorZoom > 1));
+    add("mnuZoomOut", marked(editing, view.EditorZoom < -1));
+    for (int i = 0; i < 3; ++i)
+        add("mnuInfoBar_" + std::to_string(i), marked(std::nullopt, view.InfoBarPosition == i));
+    add("mnuPopUpSound", marked(std::nullopt, in.SoundOn));
+    for (int i = 0; i < 5; ++i) add("mnuSpeed_" + std::to_string(i), marked(std::nullopt, in.SpeedSetting == i));
     const bool infoBar = !editing && mode != GameMode::Idle;
     add("mnuInfoBarRoot", Shown(infoBar));
     add("mnuViewBar0", Shown(infoBar));
@@ -183,13 +180,20 @@ InterfaceState ComputeInterfaceState(const InterfaceInputs& in) {
     add("mnuTestLevel", test);
     add("mnuLevelBar4", Shown(editingOrTesting));
 
-    for (const char* name : {"mnuSound", "mnuControls", "mnuSpeedRoot"}) add(name, Shown(!editing));
+    add("mnuSound", marked(!editing, in.SoundOn));
+    for (const char* name : {"mnuControls", "mnuSpeedRoot"}) add(name, Shown(!editing));
     for (const char* name : {"mnuLevelProperties", "mnuStyleRoot", "mnuResizeLevel", "mnuFlipLevel_0",
                              "mnuFlipLevel_1", "mnuSetSplashLevel", "mnuOptionsBar1"})
         add(name, Shown(editing));
 
     add("cmbLevels", Shown(editing));
     add("cmdPaused", Shown(mode == GameMode::Paused));
-    out.ClockEnabled = mode == GameMode::Playing || mode == GameMode::Idle || mode == GameMode::SetComplete;
+    out.ClockEnabled = GameClockRuns(mode);
+
+    if (editing) {
+        out.Caption.NamesSet = true;
+        out.Caption.FileName = in.SetPath.empty() ? std::string("Untitled.qby") : SplitPath(in.SetPath).name;
+        out.Caption.Modified = in.Modified;
+    }
     return out;
 }

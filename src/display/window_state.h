@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "display/view_geometry.h"
 #include "game/game_mode.h"
 
 struct Screen;
@@ -27,10 +28,13 @@ struct InterfaceInputs {
     std::string LastSavedName;
     // "Previous" keeps its visibility while skipping is offered, and its separator follows it.
     bool PreviousLevelShown = false;
+    // The options the check marks show, and whether the set has unsaved changes (the caption).
+    bool SoundOn = true;
+    int SpeedSetting = 2;
+    ViewOptions View;
+    bool Modified = false;
 };
 
-InterfaceInputs InterfaceInputsOf(const Screen& screen, int lastSavedSlot, const std::string& lastSavedName,
-                                      bool previousLevelShown);
 
 // One entry's settings; an empty optional leaves that property as it is.
 struct EntryState {
@@ -40,10 +44,19 @@ struct EntryState {
     std::optional<std::string> Caption;
 };
 
+// The window's caption: the program's title, and while editing the set's file name first
+// (a path's last part, in the system's own bytes) with "*" for unsaved changes.
+struct CaptionState {
+    bool NamesSet = false;
+    std::string FileName;   // "Untitled.qby" for a set never saved
+    bool Modified = false;
+};
+
 struct InterfaceState {
     // Keyed by the control's object name: "mnuSaveGame_0" for mnuSaveGame(0), "cmdSplash_1", ...
     std::vector<std::pair<std::string, EntryState>> Entries;
     bool ClockEnabled = false;   // timAnimate
+    CaptionState Caption;
 
     const EntryState* Find(const std::string& name) const;
     // Shown when the record sets it so; false when it is hidden or left alone.

@@ -25,7 +25,8 @@ QLabel* NamedLabel(const QString& text, const char* name, QWidget* parent) {
 }  // namespace
 
 frmAbout::frmAbout(Services& services, std::string webAddress, const QIcon& icon, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    // Without the customising flag a desktop adds its usual buttons, minimise and maximise included.
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       services_(services),
       webAddress_(std::move(webAddress)) {
     setObjectName(QStringLiteral("frmAbout"));
@@ -77,6 +78,9 @@ frmAbout::frmAbout(Services& services, std::string webAddress, const QIcon& icon
     layout->addLayout(body);
     layout->addLayout(buttons);
     setMinimumWidth(360);
+    // A box of fixed size, known before it is shown: a desktop then offers nothing to maximise.
+    adjustSize();
+    setFixedSize(size());
 }
 
 bool frmAbout::eventFilter(QObject* watched, QEvent* event) {

@@ -21,10 +21,12 @@
 #include "display/view_layout.h"
 #include "display/view_menu.h"
 #include "display/window_state.h"
+#include "shell/interface_inputs.h"
 #include "game/input.h"
 #include "game/level_start.h"
 #include "game/typed_codes.h"
 #include "platform/qt/qt_key_codes.h"
+#include "platform/qt/qt_paths.h"
 #include "platform/qt/qt_text.h"
 #include "shell/confirm_exit.h"
 #include "shell/context.h"
@@ -85,6 +87,7 @@ frmMain::frmMain(Context& ctx, std::string dataFolder, QWidget* parent)
 }
 
 frmMain::~frmMain() {
+    picView_->DetachInput();
     if (ctx_.host == &host_) ctx_.host = &ctx_.silentHost;
 }
 
@@ -204,6 +207,9 @@ void frmMain::UpdateInterface() {
     }
     if (state.ClockEnabled && !timAnimate_->isActive()) timAnimate_->start();
     if (!state.ClockEnabled) timAnimate_->stop();
+    timAnimate_->setInterval(ClockInterval(ctx_.SpeedSetting));
+    caption_ = state.Caption;
+    UpdateAppStatus();
     UpdatePointer();
 }
 
@@ -220,7 +226,12 @@ void frmMain::UpdatePointer() {
     }
 }
 
-void frmMain::UpdateAppStatus() { setWindowTitle(kProgramTitle); }
+void frmMain::UpdateAppStatus() {
+    QString title = QString::fromLatin1(kProgramTitle);
+    if (caption_.NamesSet)
+        title = PathToQt(caption_.FileName) + (caption_.Modified ? "*" : "") + QString::fromUtf8(" \u2014 ") + title;
+    if (windowTitle() != title) setWindowTitle(title);
+}
 
 void frmMain::UpdateSpeed() {
     for (int i = 0; i < 5; ++i) m_.mnuSpeed[static_cast<std::size_t>(i)]->setChecked(i == ctx_.SpeedSetting);
@@ -240,7 +251,7 @@ void frmMain::UpdateLevelList() {
 
 bool frmMain::ChangeZoom(double zoom) {
     const bool changed = ::ChangeZoom(ctx_, static_cast<int>(std::lround(zoom)));
-    ApplyOptionChecks();
+    UpdateInterface();
     return changed;
 }
 
@@ -248,22 +259,9 @@ bool frmMain::MouseOverGame(int& cellX, int& cellY) { return ::MouseOverGame(ctx
 
 int frmMain::PaletteItemAt() const { return ::PaletteItemAt(ctx_, ctx_.input.PointerX, ctx_.input.PointerY); }
 
-void frmMain::ApplyOptionChecks() {
-    const ViewOptions& options = ctx_.viewOptions;
-    m_.mnuSound->setChecked(ctx_.SoundOn);
-    m_.mnuPopUpSound->setChecked(ctx_.SoundOn);
-    m_.mnuStretch->setChecked(options.Stretch);
-    m_.mnuAnimation[0]->setChecked(!options.ComplexAnimation);
-    m_.mnuAnimation[1]->setChecked(options.ComplexAnimation);
-    for (int i = 0; i < 3; ++i) m_.mnuInfoBar[static_cast<std::size_t>(i)]->setChecked(i == options.InfoBarPosition);
-    m_.mnuZoomNormal->setChecked(std::abs(options.EditorZoom) == 1);
-    m_.mnuZoomIn->setChecked(options.EditorZoom > 1);
-    m_.mnuZoomOut->setChecked(options.EditorZoom < -1);
-    m_.mnuPause->setChecked(ctx_.Mode == GameMode::Paused);
-    UpdateSpeed();
-}
-
 void frmMain::ShowPopUpMenu() {
+    // The menu takes the pointer: the release of the button that opened it goes to the menu.
+    ReleaseMouseButtons(ctx_);
     if (ctx_.Mode == GameMode::Editing) {
         m_.mnuLevel->popup(QCursor::pos());
         return;
@@ -314,17 +312,27 @@ void frmMain::CentrePausedButton() {
 void frmMain::SaveFormPosition() {
     const QScreen* screen = this->screen();
     if (screen == nullptr) return;
-    const double twipsPerPixel = kTwipsPerInch / screen->logicalDotsPerInchX();
-    const QRect frame = frameGeometry();
+    const double twipsX = kTwipsPerInch / screen->logicalDotsPerInchX();
+    const double twipsY = kTwipsPerInch / screen->logicalDotsPerInchY();
+    // Outer frame and client area read at the same moment, so they always agree: before the
+    // desktop has framed the window both are the client area and the margins are 0.
+    const QRect outer = frameGeometry();
+    const QRect client = geometry();
+    auto twips = [](int pixels, double perPixel) { return std::llround(pixels * perPixel); };
     WindowPlacement normal;
-    normal.Left = std::llround(frame.x() * twipsPerPixel);
-    normal.Top = std::llround(frame.y() * twipsPerPixel);
-    normal.Width = std::llround(frame.width() * twipsPerPixel);
-    normal.Height = std::llround(frame.height() * twipsPerPixel);
+    FrameMargins frame;
+    normal.Left = twips(outer.x(), twipsX);
+    normal.Top = twips(outer.y(), twipsY);
+    normal.Width = twips(outer.width(), twipsX);
+    normal.Height = twips(outer.height(), twipsY);
+    frame.Left = twips(client.left() - outer.left(), twipsX);
+    frame.Top = twips(client.top() - outer.top(), twipsY);
+    frame.Right = twips(outer.right() - client.right(), twipsX);
+    frame.Bottom = twips(outer.bottom() - client.bottom(), twipsY);
     const WindowState state = isMinimized()   ? WindowState::Minimised
                               : isMaximized() ? WindowState::Maximised
                                               : WindowState::Normal;
-    ::SaveFormPosition(ctx_.storage, state, isVisible(), normal);
+    ::SaveFormPosition(ctx_.storage, state, isVisible(), normal, frame);
 }
 
 bool frmMain::RestoreFormPosition() {
@@ -332,19 +340,34 @@ bool frmMain::RestoreFormPosition() {
     if (screen == nullptr) return false;
     const double twipsX = kTwipsPerInch / screen->logicalDotsPerInchX();
     const double twipsY = kTwipsPerInch / screen->logicalDotsPerInchY();
-    // The frame: everything of the window around the client area (decorations and menu bar).
+    auto pixelsX = [twipsX](long long twips) { return static_cast<int>(std::lround(static_cast<double>(twips) / twipsX)); };
+    auto pixelsY = [twipsY](long long twips) { return static_cast<int>(std::lround(static_cast<double>(twips) / twipsY)); };
     if (QLayout* frameLayout = layout()) frameLayout->activate();
-    const QSize outer = frameGeometry().size();
-    const QSize decorations = outer - size();
-    const WindowSize minimum =
-        MinimumWindowSize(twipsX, twipsY, outer.width() - picView_->width(), outer.height() - picView_->height());
-    const QRect available = screen->geometry();
+    // The window's own part around the view (the menu bar), and the desktop's frame: known
+    // once the window is shown, else as it was stored.
+    const QSize chrome = size() - picView_->size();
+    const QRect client = geometry(), shown = frameGeometry();
+    const QMargins shownFrame(client.left() - shown.left(), client.top() - shown.top(), shown.right() - client.right(),
+                              shown.bottom() - client.bottom());
+    // The screen's free area (without the desktop's panels), wherever it lies among the screens.
+    const QRect available = screen->availableGeometry();
     const WindowSize screenSize{std::llround(available.width() * twipsX), std::llround(available.height() * twipsY)};
-    const WindowPlacement placement = RestorePlacement(ctx_.storage, minimum, screenSize);
-    move(static_cast<int>(std::lround(static_cast<double>(placement.Left) / twipsX)),
-         static_cast<int>(std::lround(static_cast<double>(placement.Top) / twipsY)));
-    resize(static_cast<int>(std::lround(static_cast<double>(placement.Width) / twipsX)) - decorations.width(),
-           static_cast<int>(std::lround(static_cast<double>(placement.Height) / twipsY)) - decorations.height());
+    auto placementWith = [&](const QMargins& frame) {
+        const WindowSize minimum = MinimumWindowSize(twipsX, twipsY, chrome.width() + frame.left() + frame.right(),
+                                                     chrome.height() + frame.top() + frame.bottom());
+        return RestorePlacement(ctx_.storage, minimum, screenSize);
+    };
+    WindowPlacement placement = placementWith(shownFrame);
+    QMargins frame = shownFrame;
+    if (!isVisible()) {
+        const FrameMargins stored = RestoreFrameMargins(ctx_.storage, placement);
+        frame = QMargins(pixelsX(stored.Left), pixelsY(stored.Top), pixelsX(stored.Right), pixelsY(stored.Bottom));
+        placement = placementWith(frame);
+    }
+    const QRect outer(available.x() + pixelsX(placement.Left), available.y() + pixelsY(placement.Top),
+                      pixelsX(placement.Width), pixelsY(placement.Height));
+    // Placing the client area puts it exactly where it was; the frame goes around it.
+    setGeometry(outer.marginsRemoved(frame));
     return placement.Maximised;
 }
 
@@ -365,6 +388,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
 
 void frmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) ReleaseMouseButtons(ctx_);
     if (event->type() == QEvent::WindowStateChange && isMinimized() && ctx_.Mode == GameMode::Playing) {
         CoreCall call(*this);
         Drive(ctx_, SetGameMode, GameMode::Paused, std::string());
@@ -380,6 +404,8 @@ void frmMain::ViewResized(int width, int height) {
     host_.PresentView();
     UpdatePointer();
 }
+
+void frmMain::ViewFocusLost() { ReleaseMouseButtons(ctx_); }
 
 void frmMain::ViewKeyDown(QKeyEvent* event) {
     CoreCall call(*this);

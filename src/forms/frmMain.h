@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "display/window_state.h"
 #include "forms/game_view.h"
 #include "forms/main_menus.h"
 #include "forms/window_host.h"
@@ -16,6 +17,7 @@
 
 struct Context;
 class QComboBox;
+class frmHelp;
 class QPushButton;
 class QScrollBar;
 class QTimer;
@@ -31,7 +33,7 @@ public:
     void UpdateInterface();
     // The pointer shape, the editor's cell marker and hint for the last pointer position.
     void UpdatePointer();
-    // The caption: the program's title.
+    // The caption: the program's title, after the edited set's file name while editing.
     void UpdateAppStatus();
     // The speed's check mark and the game clock's interval.
     void UpdateSpeed();
@@ -42,8 +44,6 @@ public:
     void SaveFormPosition();
     // Restores the stored placement; true when the window should open maximised.
     bool RestoreFormPosition();
-    // The check marks of the view, sound and speed options, after they were read.
-    void ApplyOptionChecks();
     // The palette position (1..57) under the last pointer position, or 0.
     int PaletteItemAt() const;
 
@@ -85,6 +85,7 @@ private:
     void ViewMouseMove(QMouseEvent* event) override;
     void ViewDoubleClick(QMouseEvent* event) override;
     void ViewResized(int width, int height) override;
+    void ViewFocusLost() override;
 
     void BuildControls();
     void ConnectMenus();
@@ -132,7 +133,9 @@ private:
     QScrollBar* vscLevel_ = nullptr;
     QTimer* timAnimate_ = nullptr;
     QtNumberGrouping grouping_;   // the desktop's thousands separator for the high scores
+    frmHelp* frmHelp_ = nullptr;   // the own help window, made the first time it is needed
 
+    CaptionState caption_;   // what the caption shows, from the last UpdateInterface
     int coreDepth_ = 0;
     bool exiting_ = false;
 };

@@ -1,5 +1,5 @@
 // The main window's menu and button commands: each hands over to the core and then
-// brings the check marks in line with what the core decided.
+// refreshes the menus, whose check marks and captions follow the core's state.
 
 #include "forms/frmMain.h"
 
@@ -8,11 +8,12 @@
 #include "display/view_menu.h"
 #include "forms/frmAbout.h"
 #include "forms/frmControls.h"
+#include "forms/frmHelp.h"
 #include "game/game_step.h"
 #include "game/input.h"
 #include "shell/confirm_exit.h"
 #include "shell/context.h"
-#include "shell/file_utils.h"
+#include "platform/file_utils.h"
 #include "shell/help.h"
 #include "shell/program_info.h"
 #include "shell/sound_speed_menu.h"
@@ -46,7 +47,7 @@ void frmMain::OnPause() {
         CoreCall call(*this);
         Drive(ctx_, TogglePause);
     }
-    ApplyOptionChecks();   // a refused request leaves the check mark as the mode says
+    UpdateInterface();   // a refused request leaves the check mark as the mode says
 }
 
 void frmMain::OnPausedButton() {
@@ -57,12 +58,12 @@ void frmMain::OnPausedButton() {
 
 void frmMain::OnSound() {
     ToggleSound(ctx_);
-    ApplyOptionChecks();
+    UpdateInterface();
 }
 
 void frmMain::OnSpeed(int index) {
     if (ChooseSpeed(ctx_, index)) UpdateSpeed();
-    ApplyOptionChecks();
+    UpdateInterface();
 }
 
 void frmMain::OnStretch() {
@@ -70,7 +71,7 @@ void frmMain::OnStretch() {
         CoreCall call(*this);
         ToggleStretch(ctx_);
     }
-    ApplyOptionChecks();
+    UpdateInterface();
 }
 
 void frmMain::OnAnimation(int index) {
@@ -78,7 +79,7 @@ void frmMain::OnAnimation(int index) {
         CoreCall call(*this);
         ChooseAnimation(ctx_, index);
     }
-    ApplyOptionChecks();
+    UpdateInterface();
 }
 
 void frmMain::OnInfoBar(int index) {
@@ -86,7 +87,7 @@ void frmMain::OnInfoBar(int index) {
         CoreCall call(*this);
         ChooseInfoBarPosition(ctx_, index);
     }
-    ApplyOptionChecks();
+    UpdateInterface();
 }
 
 void frmMain::OnZoom(int zoom) {
@@ -94,10 +95,17 @@ void frmMain::OnZoom(int zoom) {
         CoreCall call(*this);
         ZoomMenu(ctx_, zoom);
     }
-    ApplyOptionChecks();
+    UpdateInterface();
 }
 
-void frmMain::OnHelpContents() { OpenWithShell(ctx_.services, JoinPath(dataFolder_, kHelpFileName)); }
+void frmMain::OnHelpContents() {
+    OpenHelpPage(ctx_.services, JoinPath(dataFolder_, kHelpFileName), [this](const std::string& page) {
+        if (frmHelp_ == nullptr) frmHelp_ = new frmHelp(page, this);   // one window, kept for the run
+        frmHelp_->show();
+        frmHelp_->raise();
+        frmHelp_->activateWindow();
+    });
+}
 
 void frmMain::OnWeb() { OpenWithShell(ctx_.services, WebAddress(ctx_.storage)); }
 

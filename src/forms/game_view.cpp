@@ -8,7 +8,7 @@
 #include "platform/surface.h"
 
 GameView::GameView(const Surface& surface, GameViewInput& input, QWidget* parent)
-    : QWidget(parent), surface_(surface), input_(input) {
+    : QWidget(parent), surface_(surface), input_(&input) {
     setObjectName("picView");
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -47,16 +47,21 @@ void GameView::paintEvent(QPaintEvent* event) {
     }
 }
 
-void GameView::keyPressEvent(QKeyEvent* event) { input_.ViewKeyDown(event); }
-void GameView::keyReleaseEvent(QKeyEvent* event) { input_.ViewKeyUp(event); }
-void GameView::mousePressEvent(QMouseEvent* event) { input_.ViewMouseDown(event); }
-void GameView::mouseReleaseEvent(QMouseEvent* event) { input_.ViewMouseUp(event); }
-void GameView::mouseMoveEvent(QMouseEvent* event) { input_.ViewMouseMove(event); }
-void GameView::mouseDoubleClickEvent(QMouseEvent* event) { input_.ViewDoubleClick(event); }
+void GameView::keyPressEvent(QKeyEvent* event) { if (input_) input_->ViewKeyDown(event); }
+void GameView::keyReleaseEvent(QKeyEvent* event) { if (input_) input_->ViewKeyUp(event); }
+void GameView::mousePressEvent(QMouseEvent* event) { if (input_) input_->ViewMouseDown(event); }
+void GameView::mouseReleaseEvent(QMouseEvent* event) { if (input_) input_->ViewMouseUp(event); }
+void GameView::mouseMoveEvent(QMouseEvent* event) { if (input_) input_->ViewMouseMove(event); }
+void GameView::mouseDoubleClickEvent(QMouseEvent* event) { if (input_) input_->ViewDoubleClick(event); }
 
 void GameView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    input_.ViewResized(width(), height());
+    if (input_) input_->ViewResized(width(), height());
+}
+
+void GameView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    if (input_) input_->ViewFocusLost();
 }
 
 bool GameView::focusNextPrevChild(bool /*next*/) { return false; }

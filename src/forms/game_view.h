@@ -18,6 +18,8 @@ public:
     virtual void ViewMouseMove(QMouseEvent* event) = 0;
     virtual void ViewDoubleClick(QMouseEvent* event) = 0;
     virtual void ViewResized(int width, int height) = 0;
+    // The keyboard focus went to a menu, a dialog or another window.
+    virtual void ViewFocusLost() = 0;
 };
 
 class GameView : public QWidget {
@@ -28,6 +30,8 @@ public:
     // shpMarker: a frame that inverts the pixels beneath it; an empty rectangle hides it.
     void SetMarker(const QRect& marker);
     QRect Marker() const { return marker_; }
+    // The window stops receiving events before it is taken apart (focus changes still arrive then).
+    void DetachInput() { input_ = nullptr; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,11 +42,12 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     // Tab is a key the game may bind, not a move to the next control.
     bool focusNextPrevChild(bool next) override;
 
 private:
     const Surface& surface_;
-    GameViewInput& input_;
+    GameViewInput* input_;
     QRect marker_;
 };

@@ -4,7 +4,7 @@
 
 void WindowHost::UpdateInterface() { window_.UpdateInterface(); }
 
-void WindowHost::OptionsChanged() { window_.ApplyOptionChecks(); }
+void WindowHost::OptionsChanged() { window_.UpdateInterface(); }
 
 void WindowHost::UpdateLevelList() { window_.UpdateLevelList(); }
 

@@ -12,3 +12,9 @@ enum class GameMode : int {
     GameOver = 6,
     SetComplete = 7,
 };
+
+// The modes in which the game clock runs (the start-up level and the final screen animate);
+// in the others a clock tick never happens.
+constexpr bool GameClockRuns(GameMode mode) {
+    return mode == GameMode::Playing || mode == GameMode::Idle || mode == GameMode::SetComplete;
+}

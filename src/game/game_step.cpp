@@ -181,6 +181,8 @@ bool Proceed(GameWorld& world) {
         const std::string text = world.Game.InBonusLevel ? "Catch bananas and beware of falling rocks!"
                                                        : DescribeControl(world.controls, action::TowardsPointer) + " to move";
         SetGameMode(world, GameMode::Playing, text);
+        // The announcement goes now, not at the first clock tick, which a pause may forestall.
+        world.Requests.RedrawView = true;
         return true;
     }
     return ProceedAfterLevel(world);

@@ -65,6 +65,8 @@ void MouseUp(GameWorld& world, int button, int shift, int /*x*/, int /*y*/) {
     world.input.Shift = shift;
 }
 
+void ReleaseMouseButtons(GameWorld& world) { world.input.HeldButtons = 0; }
+
 void DblClick(GameWorld& world) {
     const int act = world.controls.MouseBindings[2];
     if (act != action::None) GameStep(world, act);

@@ -24,6 +24,9 @@ void KeyUp(GameWorld& world, int keyCode, int shift);
 // takenByEditor tells that it used it.
 void MouseDown(GameWorld& world, int button, int shift, int x, int y, bool takenByEditor = false);
 void MouseUp(GameWorld& world, int button, int shift, int x, int y);
+// Every button counts as up: the window lost sight of them (a menu or dialog took the
+// pointer or the focus), and a release it never sees must not leave a button held.
+void ReleaseMouseButtons(GameWorld& world);
 void DblClick(GameWorld& world);
 // The game clock; windowActive tells whether the main window is the desktop's active window.
 void ClockTick(GameWorld& world, bool windowActive);

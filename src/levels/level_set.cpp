@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/cp1252.h"
 #include "platform/file_system.h"
 #include "platform/services.h"
 #include "platform/text_utils.h"
@@ -60,7 +61,7 @@ std::vector<Block> FindBlocks(const std::string& text) {
 void ReportReadError(const LevelSet& set, Services& services, const std::string& path, const std::string& description) {
     if (!path.empty() && SamePath(path, set.StandardSetPath)) {
         Inform(services,
-               "Sorry, the standard set of levels could not be loaded, because the file " + path +
+               "Sorry, the standard set of levels could not be loaded, because the file " + Utf8ToCp1252(path) +
                    " is corrupt or not found.",
                MessageIcon::Error);
         return;

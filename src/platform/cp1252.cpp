@@ -38,3 +38,31 @@ std::string Utf16ToCp1252(std::u16string_view text) {
     }
     return bytes;
 }
+
+std::string Utf8ToCp1252(std::string_view bytes) {
+    std::u16string text;
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
+        bool valid = length > 0 && i + static_cast<std::size_t>(length) <= bytes.size();
+        char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1Fu : length == 3 ? lead & 0x0Fu : lead & 0x07u;
+        for (int k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]);
+            valid = (next & 0xC0) == 0x80;
+            code = (code << 6) | (next & 0x3Fu);
+        }
+        if (!valid) {   // not UTF-8: the byte as Windows-1252 has it
+            text += Cp1252ToUtf16(bytes.substr(i, 1));
+            ++i;
+            continue;
+        }
+        text += code > 0xFFFF ? u'?' : static_cast<char16_t>(code);
+        i += static_cast<std::size_t>(length);
+    }
+    return Utf16ToCp1252(text);
+}

@@ -9,3 +9,7 @@
 std::u16string Cp1252ToUtf16(std::string_view bytes);
 // Characters outside Windows-1252 become "?".
 std::string Utf16ToCp1252(std::u16string_view text);
+
+// A path or other text in the system's own bytes (UTF-8), as Windows-1252 for a message:
+// characters outside it become "?", and bytes that are not UTF-8 are taken as they are.
+std::string Utf8ToCp1252(std::string_view bytes);

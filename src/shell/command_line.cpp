@@ -56,6 +56,12 @@ ArgumentsResult ParseArguments(const std::vector<std::string>& args) {
             }
             if (const char* name = SwitchNameOf(arg)) {
                 switches += std::string(" /") + name;
+                const std::string_view which = name;
+                StartRequest& r = result.request;
+                if (which == "Play") r.play = true;
+                if (which == "Edit") r.edit = true;
+                if (which == "RegServer") r.regServer = true;
+                if (which == "UnRegServer") r.unregServer = true;
                 continue;
             }
             if (arg.size() > 1 && arg[0] == '-') {
@@ -65,7 +71,8 @@ ArgumentsResult ParseArguments(const std::vector<std::string>& args) {
         }
         if (file.empty()) file = arg;   // later file arguments are ignored, as a second file always was
     }
-    // The file goes first and in quotes, so that blanks and " /" inside it stay part of it.
+    result.request.file = file;
+    // The one text, for a reader of the old form: the file first and in quotes.
     if (!file.empty()) result.commandLine = "\"" + file + "\"";
     result.commandLine += result.commandLine.empty() && !switches.empty() ? switches.substr(1) : switches;
     return result;
@@ -99,4 +106,14 @@ std::string CommandLineFile(std::string_view commandLine) {
     std::size_t at = padded.find(" /");
     if (at == std::string::npos) return TrimTrailingBlanks(commandLine);
     return TrimTrailingBlanks(std::string_view(padded).substr(1, at == 0 ? 0 : at - 1));
+}
+
+StartRequest RequestFromCommandLine(std::string_view commandLine) {
+    StartRequest request;
+    request.file = CommandLineFile(commandLine);
+    request.play = CommandLineSwitch(commandLine, "Play");
+    request.edit = CommandLineSwitch(commandLine, "Edit");
+    request.regServer = CommandLineSwitch(commandLine, "RegServer");
+    request.unregServer = CommandLineSwitch(commandLine, "UnRegServer");
+    return request;
 }

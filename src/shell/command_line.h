@@ -7,8 +7,20 @@
 #include <string_view>
 #include <vector>
 
+// What the arguments ask for. On this system they arrive already split, so a switch is
+// only ever a whole argument and a file argument is taken whole, whatever it holds
+// (double quotes, " /edit ", any script: the system's own bytes).
+struct StartRequest {
+    std::string file;
+    bool play = false;
+    bool edit = false;
+    bool regServer = false;
+    bool unregServer = false;
+};
+
 struct ArgumentsResult {
-    std::string commandLine;   // the file in double quotes first, then the switches
+    StartRequest request;
+    std::string commandLine;   // the same as one text: the file in double quotes first, then the switches
     bool showHelp = false;     // --help: print the usage and end
     bool showVersion = false;  // --version: print the version and end
     std::string error;         // an option not understood; "" when all were
@@ -27,3 +39,5 @@ bool CommandLineSwitch(std::string_view commandLine, std::string_view name);
 // The file argument: the text in double quotes at the start, else the text before the
 // first " /", without trailing blanks.
 std::string CommandLineFile(std::string_view commandLine);
+// The request a one-text command line makes, by the two rules above.
+StartRequest RequestFromCommandLine(std::string_view commandLine);

@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/cp1252.h"
+#include "platform/services.h"
+
 namespace fs = std::filesystem;
 
 std::string FindDataFolder(const char* override, const std::string& programFolder,
@@ -25,4 +28,24 @@ std::string FindDataFolder(const std::string& programFolder) {
     const std::string buildData;
 #endif
     return FindDataFolder(std::getenv("QUILLABY_DATA"), programFolder, buildData);
+}
+
+std::vector<std::string> DataFolderCandidates(const char* override, const std::string& programFolder,
+                                              const std::string& buildDataFolder) {
+    std::vector<std::string> places;
+    if (override && override[0] != '\0') places.emplace_back(override);
+    if (!programFolder.empty())
+        places.push_back((fs::path(programFolder) / ".." / "share" / "quillaby").lexically_normal().string());
+    if (!buildDataFolder.empty()) places.push_back(buildDataFolder);
+    return places;
+}
+
+void ReportMissingData(Services& services, const std::vector<std::string>& searched) {
+    std::string text = std::string(kProgramTitle) + " cannot start, because its pictures could not be read from " +
+                       (searched.size() == 1 ? "this folder:" : "any of these folders:") + "\r\n";
+    for (const std::string& place : searched) text += "\r\n" + Utf8ToCp1252(place);
+    if (searched.empty()) text += "\r\n(no folder was found)";
+    text += "\r\n\r\nIf the game's data lies elsewhere, set the environment variable QUILLABY_DATA to that folder "
+            "(the one that holds Default.qby and the folder \"sprites\") and start the game again.";
+    services.ShowMessage(text, MessageIcon::Error, MessageButtons::Ok, kProgramTitle);
 }

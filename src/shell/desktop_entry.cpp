@@ -1,6 +1,29 @@
 #include "shell/desktop_entry.h"
 
+namespace {
+
+// A desktop entry is UTF-8 text; a path that is not (bytes of another encoding) cannot be named in it.
+bool IsUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80            ? 1
+                                   : (lead >> 5) == 0x6   ? 2
+                                   : (lead >> 4) == 0xE   ? 3
+                                   : (lead >> 3) == 0x1E  ? 4
+                                                          : 0;
+        if (length == 0 || i + length > text.size() || (length == 2 && lead < 0xC2)) return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        i += length;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::optional<std::string> QuoteExecArgument(std::string_view argument) {
+    if (!IsUtf8(argument)) return std::nullopt;
     std::string quoted = "\"";
     for (char c : argument) {
         const auto code = static_cast<unsigned char>(c);

@@ -12,7 +12,7 @@ inline constexpr const char* kIconName = "quillaby";
 
 // One argument of an Exec key, quoted by the desktop-entry rules so that the launcher
 // passes it whole and never reads it as a field code; nothing when it holds a control
-// character, which an Exec key cannot carry.
+// character or is not UTF-8, which an Exec key cannot carry.
 std::optional<std::string> QuoteExecArgument(std::string_view argument);
 
 // The desktop entry for the program at programPath; nothing when the path cannot be written in one.

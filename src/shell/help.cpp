@@ -21,6 +21,13 @@ bool OpenWithShell(Services& services, const std::string& target) {
     return false;
 }
 
+bool OpenHelpPage(Services& services, const std::string& helpPath,
+                  const std::function<void(const std::string&)>& showOwn) {
+    if (!FileExists(helpPath) || !showOwn) return OpenWithShell(services, helpPath);
+    if (!services.OpenDocument(helpPath)) showOwn(helpPath);
+    return true;
+}
+
 std::string WebMenuCaption(const std::string& webAddress) { return "&Visit " + WebHostName(webAddress); }
 
 std::string AboutMenuCaption() { return std::string("&About ") + kProgramTitle + "..."; }

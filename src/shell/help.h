@@ -1,6 +1,7 @@
 #pragma once
 // The instructions page and the web site, handed to the desktop to open.
 
+#include <functional>
 #include <string>
 
 class Services;
@@ -11,6 +12,12 @@ inline constexpr const char* kBrowserFailedMessage = "Sorry, your web browser co
 // Asks the desktop to open a document or web address; on refusal (or for a local file
 // that does not exist) shows the browser warning and returns false.
 bool OpenWithShell(Services& services, const std::string& target);
+
+// The instructions page: handed to the desktop, and when the desktop cannot open it (no
+// browser), shown by the program's own help window through showOwn. Only a page that is
+// missing altogether gives the browser warning.
+bool OpenHelpPage(Services& services, const std::string& helpPath,
+                  const std::function<void(const std::string&)>& showOwn);
 
 // "&Visit " + the site's host name, for mnuWeb.
 std::string WebMenuCaption(const std::string& webAddress);

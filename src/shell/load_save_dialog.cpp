@@ -7,7 +7,7 @@
 #include "platform/services.h"
 #include "platform/settings_storage.h"
 #include "shell/box_checks.h"
-#include "shell/file_utils.h"
+#include "platform/file_utils.h"
 
 namespace {
 

@@ -7,18 +7,20 @@
 #include "shell/controls.h"
 #include "shell/current_level.h"
 #include "shell/file_association.h"
-#include "shell/file_utils.h"
+#include "platform/file_utils.h"
 #include "shell/high_scores.h"
 #include "shell/options.h"
 #include "shell/saved_games.h"
 #include "shell/world_driver.h"
 #include "platform/text_utils.h"
 
+bool PrepareStart(SettingsStorage& storage, DesktopIntegration& desktop, const StartRequest& request) {
+    UpdateFileAssociation(storage, desktop, request.unregServer);
+    return !request.unregServer && !request.regServer;
+}
+
 bool PrepareStart(SettingsStorage& storage, DesktopIntegration& desktop, const std::string& commandLine) {
-    const bool unregister = CommandLineSwitch(commandLine, "UnRegServer");
-    UpdateFileAssociation(storage, desktop, unregister);
-    if (unregister) return false;
-    return !CommandLineSwitch(commandLine, "RegServer");
+    return PrepareStart(storage, desktop, RequestFromCommandLine(commandLine));
 }
 
 void LoadProgramState(Context& ctx, const std::string& dataFolder, std::uint64_t seed) {
@@ -32,21 +34,20 @@ void LoadProgramState(Context& ctx, const std::string& dataFolder, std::uint64_t
     ctx.Saved = ReadLastSaved(ctx.storage);
 }
 
-void ChooseFirstState(Context& ctx, const std::string& commandLine, const std::string& dataFolder) {
-    bool play = false;
-    if (!commandLine.empty()) {
-        play = CommandLineSwitch(commandLine, "Play");
-        const bool edit = CommandLineSwitch(commandLine, "Edit");
-        std::string file = CommandLineFile(commandLine);
-        if (!file.empty()) {
-            if (file.size() < 4 || !EqualsIgnoringCase(std::string_view(file).substr(file.size() - 4), ".qby"))
-                file += ".qby";
-            file = ResolveFile(file, false, dataFolder);
-            if (!file.empty() && ReadLevelSet(ctx.Set, ctx.services, file) &&
-                EnterLevel(ctx, edit ? LevelStart::Edit : LevelStart::NewGame, 1))
-                return;
-        }
+void ChooseFirstState(Context& ctx, const StartRequest& request, const std::string& dataFolder) {
+    std::string file = request.file;
+    if (!file.empty()) {
+        if (file.size() < 4 || !EqualsIgnoringCase(std::string_view(file).substr(file.size() - 4), ".qby"))
+            file += ".qby";
+        file = ResolveFile(file, false, dataFolder);
+        if (!file.empty() && ReadLevelSet(ctx.Set, ctx.services, file) &&
+            EnterLevel(ctx, request.edit ? LevelStart::Edit : LevelStart::NewGame, 1))
+            return;
     }
-    if (play && EnterLevel(ctx, LevelStart::NewGame)) return;
+    if (request.play && EnterLevel(ctx, LevelStart::NewGame)) return;
     EnterLevel(ctx, LevelStart::StartupScreen);
+}
+
+void ChooseFirstState(Context& ctx, const std::string& commandLine, const std::string& dataFolder) {
+    ChooseFirstState(ctx, RequestFromCommandLine(commandLine), dataFolder);
 }

@@ -5,12 +5,15 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/command_line.h"
+
 struct Context;
 class DesktopIntegration;
 class SettingsStorage;
 
 // Registers (or, with /UnRegServer, removes) the file type. False when the program must end
 // here without a window: /UnRegServer and /RegServer only do that.
+bool PrepareStart(SettingsStorage& storage, DesktopIntegration& desktop, const StartRequest& request);
 bool PrepareStart(SettingsStorage& storage, DesktopIntegration& desktop, const std::string& commandLine);
 
 // The load steps that concern the program's records: the random generator seeded, an empty
@@ -22,4 +25,6 @@ void LoadProgramState(Context& ctx, const std::string& dataFolder, std::uint64_t
 // The first state: a set named on the command line played or edited, else a new game on
 // the current set with /Play, else the start-up screen. A file is looked for as given and
 // then in the data folder, with ".qby" added when it has no such ending.
+void ChooseFirstState(Context& ctx, const StartRequest& request, const std::string& dataFolder);
+// The same for a one-text command line.
 void ChooseFirstState(Context& ctx, const std::string& commandLine, const std::string& dataFolder);

@@ -42,8 +42,11 @@ void OfferToStopStretching(Context& ctx) {
     const std::string text = std::string("The game appears to be running very slowly with these View settings.") +
                              "\r\nWould you like to turn off '" + StretchCaptionWithoutAccessKey() +
                              "' in order to improve performance?";
-    if (ctx.services.ShowMessage(text, MessageIcon::Warning, MessageButtons::YesNo, kProgramTitle) == MessageAnswer::Yes)
+    if (ctx.services.ShowMessage(text, MessageIcon::Warning, MessageButtons::YesNo, kProgramTitle) ==
+        MessageAnswer::Yes) {
         ToggleStretch(ctx);
-    else
+        ctx.host->OptionsChanged();   // the menu's mark follows
+    } else {
         ctx.display.SlowDrawingWatch = -1;
+    }
 }

@@ -41,7 +41,19 @@ WindowPlacement RestorePlacement(const SettingsStorage& storage, WindowSize mini
     return placement;
 }
 
-void SaveFormPosition(SettingsStorage& storage, WindowState state, bool visible, const WindowPlacement& normal) {
+FrameMargins RestoreFrameMargins(const SettingsStorage& storage, const WindowPlacement& placement) {
+    const double frameX = static_cast<double>(placement.Width) / 4;
+    const double frameY = static_cast<double>(placement.Height) / 4;
+    FrameMargins frame;
+    frame.Left = RoundHalfEven(ReadPlacementValue(storage, kFrameLeftValue, 0, 0, frameX));
+    frame.Right = RoundHalfEven(ReadPlacementValue(storage, kFrameRightValue, 0, 0, frameX));
+    frame.Top = RoundHalfEven(ReadPlacementValue(storage, kFrameTopValue, 0, 0, frameY));
+    frame.Bottom = RoundHalfEven(ReadPlacementValue(storage, kFrameBottomValue, 0, 0, frameY));
+    return frame;
+}
+
+void SaveFormPosition(SettingsStorage& storage, WindowState state, bool visible, const WindowPlacement& normal,
+                      const FrameMargins& frame) {
     if (state == WindowState::Minimised || !visible) return;
     WriteSetting(storage, kMainFormSection, "Max", YesNoText(state == WindowState::Maximised));
     if (state != WindowState::Normal) return;
@@ -49,4 +61,8 @@ void SaveFormPosition(SettingsStorage& storage, WindowState state, bool visible,
     WriteSetting(storage, kMainFormSection, "Top", DecimalText(normal.Top));
     WriteSetting(storage, kMainFormSection, "Width", DecimalText(normal.Width));
     WriteSetting(storage, kMainFormSection, "Height", DecimalText(normal.Height));
+    WriteSetting(storage, kMainFormSection, kFrameLeftValue, DecimalText(frame.Left));
+    WriteSetting(storage, kMainFormSection, kFrameTopValue, DecimalText(frame.Top));
+    WriteSetting(storage, kMainFormSection, kFrameRightValue, DecimalText(frame.Right));
+    WriteSetting(storage, kMainFormSection, kFrameBottomValue, DecimalText(frame.Bottom));
 }

@@ -208,6 +208,20 @@ TEST_F(StartupLayoutTest, PanelFollowsTheViewButNeverPassesTheFirstButton) {
     EXPECT_LT(view.InfoPanelLeft, view.ViewLeft - 252);
 }
 
+TEST_F(StartupLayoutTest, ThePanelStaysBesideTheViewWhenTheWindowIsEnlarged) {
+    LayOut(GameMode::Idle, 11, 11, 800, 600);
+    const int gap = view.ViewLeft - view.InfoPanelLeft;
+    for (const auto& [width, height] : {std::pair{1400, 900}, std::pair{1100, 700}, std::pair{1600, 1000}}) {
+        LayOut(GameMode::Idle, 11, 11, width, height);   // one layout, as a resize gives
+        EXPECT_EQ(view.InfoPanelLeft + 240, view.ViewLeft - 12) << width;
+        EXPECT_LE(view.InfoPanelLeft, ctx.display.cmdSplash[0].Left) << width;
+        EXPECT_EQ(ctx.display.SplashPanelTop, std::max(8, std::min(view.ViewTop, (ctx.display.cmdSplash[0].Top - 320) / 2)))
+            << width;
+    }
+    LayOut(GameMode::Idle, 11, 11, 800, 600);
+    EXPECT_EQ(view.ViewLeft - view.InfoPanelLeft, gap);
+}
+
 TEST_F(StartupLayoutTest, OtherModesHideTheButtons) {
     LayOut(GameMode::Idle, 11, 11, 900, 600);
     LayOut(GameMode::Playing, 11, 11, 900, 600);

@@ -212,3 +212,44 @@ TEST(InterfaceState, TheClockRunsOnlyWhenTheBoardMoves) {
                           GameMode::LevelComplete, GameMode::GameOver})
         EXPECT_FALSE(ComputeInterfaceState(InMode(mode)).ClockEnabled);
 }
+
+TEST(InterfaceState, OptionMarksFollowTheOptionsInEveryMode) {
+    for (GameMode mode : {GameMode::Idle, GameMode::Playing, GameMode::Editing}) {
+        InterfaceInputs in = InMode(mode);
+        in.View.Stretch = true;
+        in.View.ComplexAnimation = false;
+        in.View.InfoBarPosition = 1;
+        in.View.EditorZoom = -2;
+        in.SoundOn = false;
+        in.SpeedSetting = 0;
+        const InterfaceState s = ComputeInterfaceState(in);
+        EXPECT_EQ(Entry(s, "mnuStretch").Checked, true);
+        EXPECT_EQ(Entry(s, "mnuAnimation_0").Checked, true);
+        EXPECT_EQ(Entry(s, "mnuAnimation_1").Checked, false);
+        EXPECT_EQ(Entry(s, "mnuInfoBar_1").Checked, true);
+        EXPECT_EQ(Entry(s, "mnuInfoBar_2").Checked, false);
+        EXPECT_EQ(Entry(s, "mnuZoomOut").Checked, true);
+        EXPECT_EQ(Entry(s, "mnuZoomNormal").Checked, false);
+        EXPECT_EQ(Entry(s, "mnuSound").Checked, false);
+        EXPECT_EQ(Entry(s, "mnuPopUpSound").Checked, false);
+        EXPECT_EQ(Entry(s, "mnuSpeed_0").Checked, true);
+        EXPECT_EQ(Entry(s, "mnuSpeed_2").Checked, false);
+    }
+}
+
+TEST(InterfaceState, TheCaptionNamesTheSetOnlyWhileEditing) {
+    InterfaceInputs in = InMode(GameMode::Editing);
+    in.SetPath = "/home/ann/levels/Jungle.qby";
+    in.Modified = true;
+    const CaptionState editing = ComputeInterfaceState(in).Caption;
+    EXPECT_TRUE(editing.NamesSet);
+    EXPECT_EQ(editing.FileName, "Jungle.qby");
+    EXPECT_TRUE(editing.Modified);
+
+    in.SetPath = "";
+    EXPECT_EQ(ComputeInterfaceState(in).Caption.FileName, "Untitled.qby");
+
+    in.Mode = GameMode::Playing;
+    in.Testing = true;
+    EXPECT_FALSE(ComputeInterfaceState(in).Caption.NamesSet);
+}

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QTest>
+#include <QWindow>
 
 #include "forms/frmAbout.h"
 #include "fake_services.h"
@@ -44,6 +45,20 @@ TEST(FrmAbout, ClickingTheSiteOpensItOrWarns) {
     services.openSucceeds = false;
     QTest::mouseClick(web, Qt::LeftButton);
     EXPECT_EQ(services.MessageTexts(), std::vector<std::string>{"Sorry, your web browser could not be loaded."});
+}
+
+// The flags the desktop reads for its title-bar buttons: with the customising flag set,
+// only the title and the close button are asked for, so no minimise or maximise button.
+TEST(FrmAbout, HasNoMinimiseOrMaximiseButton) {
+    FakeServices services;
+    frmAbout box(services, "https://quillaby.example.org/", QIcon());
+    box.show();
+    const Qt::WindowFlags flags = box.windowHandle()->flags();
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(box.minimumSize(), box.maximumSize());   // not resizable either
 }
 
 }  // namespace

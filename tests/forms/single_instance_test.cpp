@@ -7,7 +7,11 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
+
+#include <sys/stat.h>
 
 #include "fake_services.h"
 #include "platform/qt/single_instance.h"
@@ -60,6 +64,43 @@ TEST(SingleInstance, LivesInTheRuntimeFolder) {
         EXPECT_TRUE(SingleInstance::DefaultLockPath().startsWith(runtime));
     }
     EXPECT_TRUE(SingleInstance::DefaultLockPath().contains(QStringLiteral("quillaby")));
+}
+
+}  // namespace
+
+namespace {
+
+// Without a runtime folder the lock goes to a folder only this user can enter, never the
+// shared temporary folder, where another user could make it first.
+TEST(SingleInstance, WithoutARuntimeFolderTheLockLivesInAPrivateFolder) {
+    TempFolder home;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray cache = qgetenv("XDG_CACHE_HOME");
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_CACHE_HOME", QByteArray::fromStdString(home.File("cache")));
+    QString problem;
+    const QString path = SingleInstance::DefaultLockPath(&problem);
+    if (runtime.isNull()) qunsetenv("XDG_RUNTIME_DIR"); else qputenv("XDG_RUNTIME_DIR", runtime);
+    if (cache.isNull()) qunsetenv("XDG_CACHE_HOME"); else qputenv("XDG_CACHE_HOME", cache);
+
+    EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+    EXPECT_NE(QFileInfo(path).path(), QDir::tempPath()) << path.toStdString();
+    EXPECT_TRUE(path.startsWith(QString::fromStdString(home.File("cache")))) << path.toStdString();
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(QFileInfo(path).path()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_EQ(info.st_uid, ::getuid());
+}
+
+TEST(SingleInstance, ALockThatCannotBeMadeIsToldPlainlyAndTheGameStarts) {
+    TempFolder folder;
+    FakeServices services;
+    SingleInstance instance(QString::fromStdString(folder.File("no such folder/quillaby.lock")));
+    EXPECT_TRUE(instance.Claim(services));
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_NE(services.messages[0].text.find("could not make its lock file"), std::string::npos)
+        << services.messages[0].text;
+    EXPECT_EQ(services.messages[0].icon, MessageIcon::Warning);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@
 #include "platform/qt/image_io.h"
 #include "platform/qt/qt_settings_storage.h"
 #include "shell/context.h"
-#include "shell/file_utils.h"
+#include "platform/file_utils.h"
 #include "shell/startup.h"
 #include "temp_folder.h"
 
@@ -66,7 +66,7 @@ protected:
         AttachDrawingSurfaces(ctx->sheets);
         window = std::make_unique<frmMain>(*ctx, QUILLABY_DATA);
         LoadProgramState(*ctx, QUILLABY_DATA, 1);
-        window->ApplyOptionChecks();
+        window->UpdateInterface();
         window->resize(800, 600);
         window->show();
         Activate();

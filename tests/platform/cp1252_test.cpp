@@ -15,4 +15,12 @@ TEST(Cp1252, MapsTheCharactersThatDifferFromLatin1) {
     EXPECT_EQ(Utf16ToCp1252(u"\u20AC \u00E9 \u4E2D"), "\x80 \xE9 ?");
 }
 
+// A path in the system's bytes, shown in a message.
+TEST(Cp1252, ShowsUtf8PathsAsFarAsWindows1252Reaches) {
+    EXPECT_EQ(Utf8ToCp1252("/home/zo\xc3\xab/\xc3\xa9t\xc3\xa9.qby"), "/home/zo\xeb/\xe9t\xe9.qby");
+    EXPECT_EQ(Utf8ToCp1252("\xe6\xbc\xa2\xe5\xad\x97 \xe2\x82\xac"), "?? \x80");
+    EXPECT_EQ(Utf8ToCp1252("\xf0\x9f\x8d\x8c"), "?");              // outside the basic plane
+    EXPECT_EQ(Utf8ToCp1252("caf\xe9 \xc3"), "caf\xe9 \xc3");          // not UTF-8: taken as it is
+}
+
 }  // namespace

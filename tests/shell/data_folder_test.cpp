@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "fake_services.h"
 #include "shell/data_folder.h"
 #include "temp_folder.h"
 
@@ -40,3 +41,17 @@ TEST(FindDataFolder, FindsTheBuildTreesDataWhenNotInstalled) {
 }
 
 }  // namespace
+
+TEST(MissingData, TheMessageNamesTheFoldersSearchedAndTheOverride) {
+    FakeServices services;
+    const auto places = DataFolderCandidates("/srv/zo\xc3\xab", "/opt/quillaby/bin", "/build/data");
+    ASSERT_EQ(places.size(), 3u);
+    EXPECT_EQ(places[1], "/opt/quillaby/share/quillaby");
+    ReportMissingData(services, places);
+    ASSERT_EQ(services.messages.size(), 1u);
+    const std::string& text = services.messages[0].text;
+    EXPECT_EQ(services.messages[0].icon, MessageIcon::Error);
+    EXPECT_NE(text.find("/srv/zo\xeb"), std::string::npos) << text;   // shown as Windows-1252
+    EXPECT_NE(text.find("/opt/quillaby/share/quillaby"), std::string::npos);
+    EXPECT_NE(text.find("QUILLABY_DATA"), std::string::npos);
+}

@@ -36,6 +36,26 @@ TEST(OpenWithShell, WarnsAboutAMissingPageWithoutAskingTheDesktop) {
     EXPECT_EQ(services.MessageTexts(), std::vector<std::string>{"Sorry, your web browser could not be loaded."});
 }
 
+TEST(OpenHelpPage, FallsBackToTheOwnHelpWindowAndWarnsOnlyForAMissingPage) {
+    TempFolder folder;
+    const std::string page = folder.Write("Help.htm", "<html></html>");
+    std::vector<std::string> ownShown;
+    auto showOwn = [&ownShown](const std::string& path) { ownShown.push_back(path); };
+
+    FakeServices services;
+    EXPECT_TRUE(OpenHelpPage(services, page, showOwn));   // the desktop opens it
+    EXPECT_TRUE(ownShown.empty());
+
+    services.openSucceeds = false;                          // no browser
+    EXPECT_TRUE(OpenHelpPage(services, page, showOwn));
+    EXPECT_EQ(ownShown, std::vector<std::string>{page});
+    EXPECT_TRUE(services.messages.empty());
+
+    EXPECT_FALSE(OpenHelpPage(services, folder.File("Missing.htm"), showOwn));
+    EXPECT_EQ(ownShown.size(), 1u);
+    EXPECT_EQ(services.MessageTexts(), std::vector<std::string>{"Sorry, your web browser could not be loaded."});
+}
+
 TEST(ProgramInfo, NamesTheVersionTheSiteAndTheMenuEntries) {
     EXPECT_EQ(VersionText(), "1.0");
     EXPECT_EQ(FullVersionText(), "1.0.0");

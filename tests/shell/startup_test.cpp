@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "shell/command_line.h"
 #include "shell/controls.h"
 #include "shell/file_association.h"
 #include "shell/startup.h"
@@ -129,5 +130,36 @@ TEST(LoadProgramState, ReadsBindingsAndOptionsAndNamesTheStandardSet) {
     EXPECT_EQ(t.ctx.Set.StandardSetPath, "/opt/quillaby/share/Default.qby");
     EXPECT_FALSE(t.ctx.Set.Loaded);
 }
+
+}  // namespace
+
+namespace {
+
+// File names that the old one-text command line cut or read switches from, and names
+// outside Windows-1252: each is taken whole as the system passed it.
+class WholeArgumentTest : public FirstStateTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WholeArgumentTest, AFileArgumentIsTakenWholeAndHoldsNoSwitch) {
+    namespace fs = std::filesystem;
+    const std::string name = GetParam();
+    const fs::path path = folder.Path() / name;   // "a /edit b.qby" is "edit b.qby" in the folder "a "
+    fs::create_directories(path.parent_path());
+    fs::copy_file(fs::path(QUILLABY_DATA) / "Default.qby", path);
+    const ArgumentsResult args = ParseArguments({folder.File(name)});
+    EXPECT_EQ(args.request.file, folder.File(name));
+    EXPECT_FALSE(args.request.edit || args.request.play || args.request.regServer || args.request.unregServer) << name;
+    MemorySettingsStorage storage;
+    RecordingDesktop desktop;
+    EXPECT_TRUE(PrepareStart(storage, desktop, args.request)) << name;
+    EXPECT_EQ(desktop.removals, 0) << name;
+    ChooseFirstState(t.ctx, args.request, dataFolder());
+    EXPECT_EQ(t.ctx.Mode, GameMode::LevelIntro) << name;
+    EXPECT_EQ(t.ctx.Set.SetPath, folder.File(name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, WholeArgumentTest,
+                         ::testing::Values("x\"y.qby", "a /edit b.qby", "a /play b.qby", "a /unregserver b.qby",
+                                           "\"quoted\".qby", "quillaby \xc3\xa9t\xc3\xa9.qby", "zo\xc3\xab.qby",
+                                           "\xe6\xbc\xa2\xe5\xad\x97.qby"));
 
 }  // namespace

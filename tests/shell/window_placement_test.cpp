@@ -65,7 +65,8 @@ TEST(SaveFormPosition, StoresThePlacementOnlyFromTheNormalState) {
     SaveFormPosition(storage, WindowState::Normal, true, {300, 450, 9000, 8000, false});
     EXPECT_EQ(storage.sections["Main Form"],
               (std::map<std::string, std::string>{
-                  {"Max", "False"}, {"Left", "300"}, {"Top", "450"}, {"Width", "9000"}, {"Height", "8000"}}));
+                  {"Max", "False"}, {"Left", "300"}, {"Top", "450"}, {"Width", "9000"}, {"Height", "8000"},
+                  {"Frame Left", "0"}, {"Frame Top", "0"}, {"Frame Right", "0"}, {"Frame Bottom", "0"}}));
 
     // Maximised: only "Max" changes, so the normal placement survives for the next start.
     SaveFormPosition(storage, WindowState::Maximised, true, {0, 0, 19200, 14400, true});
@@ -82,3 +83,26 @@ TEST(SaveFormPosition, StoresThePlacementOnlyFromTheNormalState) {
 }
 
 }  // namespace
+
+TEST(WindowFrameMargins, AreStoredWithTheNormalPlacementAndReadBackWithinReason) {
+    MemorySettingsStorage storage;
+    const WindowPlacement normal{1500, 750, 9000, 7500, false};
+    SaveFormPosition(storage, WindowState::Normal, true, normal, FrameMargins{30, 465, 30, 30});
+    const FrameMargins back = RestoreFrameMargins(storage, RestorePlacement(storage, kMinimum, kScreen));
+    EXPECT_EQ(back.Left, 30);
+    EXPECT_EQ(back.Top, 465);
+    EXPECT_EQ(back.Right, 30);
+    EXPECT_EQ(back.Bottom, 30);
+
+    // Nonsense is pulled back: no margins below 0, none above a quarter of the window.
+    storage.Write("Main Form", "Frame Left", "-40");
+    storage.Write("Main Form", "Frame Top", "999999");
+    const FrameMargins pulled = RestoreFrameMargins(storage, RestorePlacement(storage, kMinimum, kScreen));
+    EXPECT_EQ(pulled.Left, 0);
+    EXPECT_EQ(pulled.Top, 7500 / 4);
+
+    // A maximised window keeps the margins of its last normal placement.
+    SaveFormPosition(storage, WindowState::Maximised, true, WindowPlacement{0, 0, 19200, 14400, true},
+                     FrameMargins{});
+    EXPECT_EQ(storage.Read("Main Form", "Frame Right"), "30");
+}

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "game/game_step.h"
 #include "game/level_start.h"
 #include "fake_services.h"
 #include "shell/context.h"
+#include "shell/world_driver.h"
 #include "replay.h"
 
 namespace {
@@ -116,6 +118,49 @@ TEST(Replay, ReportsTheGameAsJson) {
     EXPECT_EQ(report.rfind("{\"GameMode\":\"Playing\",\"Score\":0,\"Lives\":3,\"TimeLeft\":1199,", 0), 0u) << report;
     EXPECT_NE(report.find("\"Status\":\"Use arrow keys to move\""), std::string::npos);
     EXPECT_EQ(report.back(), '\n');
+}
+
+// "." is a tick of the game clock, which runs only where the window's clock runs: in a
+// level's introduction, after a level ends or while paused it does nothing.
+TEST(Replay, ATickDoesNothingWhereTheClockStands) {
+    RecordingServices services;
+    MemorySettingsStorage storage;
+    Context ctx(services, storage);
+    ReplayHost host;
+    ctx.host = &host;
+    ctx.Headless = true;
+    LevelRecord level;
+    level.Width = 6;
+    level.Height = 4;
+    level.Map = "h....." ".@..a`" ".`..``" "......";
+    ctx.Set.Levels = {LevelToText(level)};
+    ctx.Set.Loaded = true;
+    ctx.Set.CurrentLevel = 1;
+    const ReplayAction tick{Kind::Tick, 0, "", 0, 0};
+
+    ASSERT_TRUE(EnterLevel(ctx, LevelStart::GoToLevel, 1));
+    ASSERT_EQ(ctx.Mode, GameMode::LevelIntro);
+    const int tick0 = ctx.Game.Tick;
+    for (int i = 0; i < 4; ++i) ApplyReplayAction(ctx, host, tick);
+    EXPECT_EQ(ctx.Game.Tick, tick0);
+    EXPECT_EQ(ctx.Mode, GameMode::LevelIntro);
+
+    RunRule(ctx, Proceed);
+    ApplyReplayAction(ctx, host, tick);
+    EXPECT_NE(ctx.Game.Tick, tick0);   // playing: the clock runs
+    RunRule(ctx, TogglePause);
+    ASSERT_EQ(ctx.Mode, GameMode::Paused);
+    const int paused = ctx.Game.Tick;
+    ApplyReplayAction(ctx, host, tick);
+    EXPECT_EQ(ctx.Game.Tick, paused);
+}
+
+TEST(CliArguments, HelpIsACommandOfItsOwn) {
+    for (const char* help : {"--help", "-h"}) {
+        const auto options = ParseCliArguments({help}, nullptr);
+        ASSERT_TRUE(options) << help;
+        EXPECT_EQ(options->command, CliOptions::Command::Help);
+    }
 }
 
 }  // namespace

@@ -28,7 +28,11 @@ bool LoadSet(Context& ctx, RecordingServices& services, const std::string& path)
     return false;
 }
 
+// The reader's notices (a later version's header, levels dropped for being too many) come
+// first: a designer checking a file must learn that not all of it was read.
 int Check(Context& ctx, RecordingServices& services) {
+    for (const auto& message : services.messages) std::cout << message << "\n";
+    services.messages.clear();
     bool allPass = true;
     const int count = static_cast<int>(ctx.Set.Levels.size());
     for (int level = 1; level <= count; ++level) {
@@ -71,15 +75,15 @@ int main(int argc, char** argv) {
     if (!args.empty() && args[0] == "verify") return RunVerifyCommand({args.begin() + 1, args.end()});
     std::string error;
     const auto options = ParseCliArguments(args, &error);
-    if (!options) {
-        std::cerr << "quillaby-cli: " << error << "\n" << CliUsage()
-                  << "       quillaby-cli edit SET.qby LEVEL --ops OPS [-o OUT.qby]\n"
-                  << "       quillaby-cli verify SET.qby SOLUTIONS [--min-other-seeds N]\n";
+    if (!options || options->command == CliOptions::Command::Help) {
+        std::ostream& out = options ? std::cout : std::cerr;
+        if (!options) out << "quillaby-cli: " << error << "\n";
+        out << CliUsage();
 #ifdef QUILLABY_CLI_RENDER
-        std::cerr << "       quillaby-cli render SET.qby LEVEL|startup|bonus|final OUT.png [--seed N] [--actions A]\n"
-                     "                           [--scale Z] [--bar 0|1|2] [--intro] [--size WxH] [--sprites DIR]\n";
+        out << "       quillaby-cli render SET.qby LEVEL|startup|bonus|final OUT.png [--seed N] [--actions A]\n"
+               "                           [--scale Z] [--bar 0|1|2] [--intro] [--size WxH] [--sprites DIR]\n";
 #endif
-        return 2;
+        return options ? 0 : 2;
     }
 
     RecordingServices services;
@@ -89,6 +93,7 @@ int main(int argc, char** argv) {
     ctx.host = &host;
     ctx.Headless = true;
     if (!LoadSet(ctx, services, options->setPath)) return 1;
+    if (options->command == CliOptions::Command::Check) return Check(ctx, services);
     services.messages.clear();   // notices from reading (a later version) are not part of the game
-    return options->command == CliOptions::Command::Check ? Check(ctx, services) : Play(ctx, services, host, *options);
+    return Play(ctx, services, host, *options);
 }

@@ -204,6 +204,7 @@ int RunRenderCommand(int argc, char** argv) {
     const int number = std::atoi(options->level.c_str());
     if (number >= 1 && number <= static_cast<int>(ctx.Set.Levels.size())) {
         ctx.Set.CurrentLevel = static_cast<std::int16_t>(number);
+        ctx.Mode = GameMode::LevelIntro;   // in the start-up screen's mode the record would be the start-up level
         FillCurrentLevel(ctx);
         boardWidth = ctx.Level.Width;
         boardHeight = ctx.Level.Height;
@@ -220,7 +221,7 @@ int RunRenderCommand(int argc, char** argv) {
     // What the next redraw shows: a mode change (leaving the introduction) redraws nothing by itself.
     DrawInfoBar(ctx, 0);
     RedrawView(ctx);
-    // The start-up panel stands where the buttons stood before the layout: lay out once more.
+    // The start-up screen: its panel and the buttons, which the window shows as its own controls.
     if (ctx.Mode == GameMode::Idle) {
         LayoutView(ctx, false);
         DrawSplashButtons(ctx);

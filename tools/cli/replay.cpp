@@ -119,6 +119,8 @@ std::optional<std::vector<ReplayAction>> ParseReplayActions(std::string_view tex
 std::string CliUsage() {
     return "usage: quillaby-cli check SET.qby\n"
            "       quillaby-cli play SET.qby LEVEL --seed N --actions ACTIONS [--json]\n"
+           "       quillaby-cli verify SET.qby SOLUTIONS [--min-other-seeds N]\n"
+           "       quillaby-cli edit SET.qby LEVEL --ops OPS [-o OUT.qby]\n"
            "actions: . tick, L R U D move, G grab, P drop, \"TEXT\" type, @x,y move towards cell,\n"
            "         !x,y click on cell, > proceed after a level ends\n";
 }
@@ -130,6 +132,10 @@ std::optional<CliOptions> ParseCliArguments(const std::vector<std::string>& args
     };
     if (args.empty()) return fail("no command given");
     CliOptions options;
+    if (args[0] == "--help" || args[0] == "-h") {
+        options.command = CliOptions::Command::Help;
+        return options;
+    }
     if (args[0] == "check") {
         if (args.size() != 2) return fail("check takes exactly one level-set file");
         options.command = CliOptions::Command::Check;
@@ -233,7 +239,9 @@ void ApplyReplayAction(Context& ctx, ReplayHost& host, const ReplayAction& repla
         host.pointerCell = std::pair{replayAction.x, replayAction.y};
     PointAtReplayedCell(ctx, host);
     switch (replayAction.kind) {
-        case ReplayAction::Kind::Tick: RunRule(ctx, ClockTick, true); break;
+        case ReplayAction::Kind::Tick:
+            if (GameClockRuns(ctx.Mode)) RunRule(ctx, ClockTick, true);   // as the window's clock, stopped elsewhere
+            break;
         case ReplayAction::Kind::Act: RunRule(ctx, GameStep, replayAction.action); break;
         case ReplayAction::Kind::Type:
             for (char c : replayAction.text) RunRule(ctx, KeyPress, static_cast<unsigned char>(c));

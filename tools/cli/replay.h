@@ -23,12 +23,12 @@ struct ReplayAction {
     bool operator==(const ReplayAction&) const = default;
 };
 
-// "." tick, L R U D moves, G grab, P drop, "TEXT" typing, @x,y move towards a cell,
+// "." a tick of the game clock (nothing where the window's clock stands), L R U D moves, G grab, P drop, "TEXT" typing, @x,y move towards a cell,
 // !x,y click on a cell, > proceed. Blanks between actions are ignored.
 std::optional<std::vector<ReplayAction>> ParseReplayActions(std::string_view text, std::string* error);
 
 struct CliOptions {
-    enum class Command { Check, Play };
+    enum class Command { Check, Play, Help };
     Command command = Command::Check;
     std::string setPath;
     int level = 1;

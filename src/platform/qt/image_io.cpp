@@ -6,9 +6,10 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/qt/qt_paths.h"
 
 bool LoadSurface(const std::string& path, Surface& surface) {
-    QImage image(QString::fromStdString(path));
+    QImage image(PathToQt(path));
     if (image.isNull()) return false;
     // RGB32 is 0xFFRRGGBB per pixel: the surface's own layout, row by row.
     image = image.convertToFormat(QImage::Format_RGB32);
@@ -23,7 +24,7 @@ bool SaveSurfacePng(const Surface& surface, const std::string& path) {
     QImage image(surface.Width(), surface.Height(), QImage::Format_RGB32);
     const auto rowBytes = static_cast<std::size_t>(surface.Width()) * sizeof(Pixel);
     for (int y = 0; y < surface.Height(); ++y) std::memcpy(image.scanLine(y), surface.Row(y), rowBytes);
-    return image.save(QString::fromStdString(path), "PNG");
+    return image.save(PathToQt(path), "PNG");
 }
 
 bool LoadSpriteSheets(const std::string& folder, Surface& colourSheet, Surface& maskSheet) {

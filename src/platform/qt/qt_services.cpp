@@ -11,6 +11,9 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+#include <cstdio>
+
+#include "platform/qt/qt_paths.h"
 #include "platform/qt/qt_text.h"
 
 namespace {
@@ -38,14 +41,30 @@ QMessageBox::StandardButtons ToQtButtons(MessageButtons buttons) {
     return QMessageBox::Ok;
 }
 
+void ReportToStandardError(const QString& file) {
+    std::fprintf(stderr, "quillaby: the sound %s cannot be played; the game goes on without it\n",
+                 QFile::encodeName(file).constData());
+}
+
 }  // namespace
 
-QtServices::QtServices(QWidget* parent, const QString& soundFolder) : parent_(parent) {
+QtServices::QtServices(QWidget* parent, const QString& soundFolder, SoundReport report)
+    : parent_(parent), soundFolder_(soundFolder), report_(report ? std::move(report) : ReportToStandardError) {}
+
+QSoundEffect* QtServices::LoadSound(const QString& key) {
     for (const char* name : kSoundNames) {
+        if (QString::fromLatin1(name).toLower() != key) continue;
         auto* effect = new QSoundEffect();
-        effect->setSource(QUrl::fromLocalFile(soundFolder + "/" + name + ".wav"));
-        sounds_.insert(QString::fromLatin1(name).toLower(), effect);
+        const QString file = soundFolder_ + "/" + QString::fromLatin1(name) + ".wav";
+        // Loading finishes in the background; a file that fails says so once, when it fails.
+        QObject::connect(effect, &QSoundEffect::statusChanged, effect, [this, effect, file] {
+            if (effect->status() == QSoundEffect::Error) report_(file);
+        });
+        effect->setSource(QUrl::fromLocalFile(file));
+        sounds_.insert(key, effect);
+        return effect;
     }
+    return nullptr;
 }
 
 QtServices::~QtServices() { qDeleteAll(sounds_); }
@@ -103,15 +122,21 @@ bool QtServices::WriteClipboardText(const std::string& text, std::string* error)
 }
 
 void QtServices::PlaySound(const std::string& name) {
+    const QString key = ToQString(name).toLower();
+    QSoundEffect* effect = sounds_.value(key);
+    if (effect == nullptr) effect = LoadSound(key);
+    if (effect == nullptr) return;
+    // A new sound cuts off the one still playing, whichever it is.
+    if (current_ != nullptr) current_->stop();
+    current_ = effect;
     // A missing device or file only means silence; play() returns at once either way.
-    auto it = sounds_.find(ToQString(name).toLower());
-    if (it == sounds_.end() || (*it)->status() == QSoundEffect::Error) return;
-    (*it)->stop();
-    (*it)->play();
+    if (effect->status() != QSoundEffect::Error) effect->play();
 }
 
 bool QtServices::OpenDocument(const std::string& target) {
-    QString text = ToQString(target);
-    QUrl url = QFileInfo::exists(text) ? QUrl::fromLocalFile(QFileInfo(text).absoluteFilePath()) : QUrl(text);
+    // A local file is a path in the system's bytes; anything else is a web address.
+    const QString path = PathToQt(target);
+    const QUrl url = QFileInfo::exists(path) ? QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())
+                                             : QUrl(QString::fromUtf8(target.c_str()));
     return url.isValid() && QDesktopServices::openUrl(url);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 #include "platform/services.h"
@@ -15,8 +16,12 @@ class QSoundEffect;
 
 class QtServices : public Services {
 public:
-    // Sounds are "<name>.wav" files in soundFolder, loaded once up front.
-    QtServices(QWidget* parent, const QString& soundFolder);
+    // Reports a sound file that cannot be played; the program's own writes to standard error.
+    using SoundReport = std::function<void(const QString& file)>;
+
+    // Sounds are "<name>.wav" files in soundFolder, each loaded when it is first played
+    // (never while the sound is off). A file that cannot be played is reported once.
+    QtServices(QWidget* parent, const QString& soundFolder, SoundReport report = nullptr);
     ~QtServices() override;
 
     void SetParent(QWidget* parent) { parent_ = parent; }
@@ -32,7 +37,17 @@ public:
     void PlaySound(const std::string& name) override;
     bool OpenDocument(const std::string& target) override;
 
+    // The sounds loaded so far, by lower-case name, and the one played last.
+    int LoadedSoundCount() const { return static_cast<int>(sounds_.size()); }
+    QSoundEffect* Sound(const QString& name) const { return sounds_.value(name.toLower()); }
+    QSoundEffect* CurrentSound() const { return current_; }
+
 private:
+    QSoundEffect* LoadSound(const QString& key);
+
     QPointer<QWidget> parent_;
+    QString soundFolder_;
+    SoundReport report_;
     QHash<QString, QSoundEffect*> sounds_;
+    QSoundEffect* current_ = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "shell/file_utils.h"
+#include "platform/file_utils.h"
 
 #include "platform/file_system.h"
 
