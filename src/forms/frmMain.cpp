@@ -27,6 +27,7 @@
 #include "platform/qt/qt_key_codes.h"
 #include "platform/qt/qt_text.h"
 #include "shell/confirm_exit.h"
+#include "shell/editor_mouse.h"
 #include "shell/context.h"
 #include "shell/help.h"
 #include "shell/program_info.h"
@@ -187,6 +188,7 @@ void frmMain::ConnectMenus() {
                                 m_.mnuStyle[0], m_.mnuStyle[1], m_.mnuStyle[2], m_.mnuResizeLevel,
                                 m_.mnuFlipLevel[0], m_.mnuFlipLevel[1], m_.mnuSetSplashLevel};
     for (const QAction* action : waiting) connect(action, &QAction::triggered, this, &frmMain::NotAvailableYet);
+    ConnectEditorMenus();
 }
 
 // ---- Window state ----
@@ -208,7 +210,7 @@ void frmMain::UpdateInterface() {
 }
 
 void frmMain::UpdatePointer() {
-    const PointerState pointer = ComputePointerState(ctx_, EditorPointerInputs{});
+    const PointerState pointer = ComputePointerState(ctx_, EditorPointerInputsOf(ctx_.Editor));
     picView_->setCursor(CursorOf(pointer.Shape));
     picView_->SetMarker(pointer.MarkerVisible ? QRect(pointer.MarkerLeft, pointer.MarkerTop, pointer.MarkerWidth,
                                                       pointer.MarkerHeight)
@@ -412,7 +414,9 @@ void frmMain::ViewMouseDown(QMouseEvent* event) {
     CoreCall call(*this);
     ctx_.input.PointerX = at.x();   // the cell under the pointer is read before the rules see the press
     ctx_.input.PointerY = at.y();
-    Drive(ctx_, MouseDown, button, ShiftStateFromQt(event->modifiers()), at.x(), at.y(), false);
+    const int shift = ShiftStateFromQt(event->modifiers());
+    const bool takenByEditor = EditorMouse(0, button, (shift & 1) != 0, at);
+    Drive(ctx_, MouseDown, button, shift, at.x(), at.y(), takenByEditor);
 }
 
 void frmMain::ViewMouseUp(QMouseEvent* event) {
@@ -420,11 +424,17 @@ void frmMain::ViewMouseUp(QMouseEvent* event) {
     if (button == 0) return;
     const QPoint at = event->position().toPoint();
     CoreCall call(*this);
-    Drive(ctx_, MouseUp, button, ShiftStateFromQt(event->modifiers()), at.x(), at.y());
+    const int shift = ShiftStateFromQt(event->modifiers());
+    EditorMouse(2, button, (shift & 1) != 0, at);
+    Drive(ctx_, MouseUp, button, shift, at.x(), at.y());
 }
 
 void frmMain::ViewMouseMove(QMouseEvent* event) {
     StorePointer(event);
+    int held = 0;
+    if (event->buttons() & Qt::LeftButton) held |= kLeftButton;
+    if (event->buttons() & Qt::RightButton) held |= kRightButton;
+    if (EditorMouse(1, held, (ctx_.input.Shift & 1) != 0, event->position().toPoint())) return;
     UpdatePointer();
 }
 

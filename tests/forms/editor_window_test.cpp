@@ -1,0 +1,252 @@
+// The map editor in the main window: drawing with the mouse on the palette and the board,
+// flipping, and the resize, level properties and colour dialogs, OK and Cancel.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+
+#include <functional>
+
+#include "forms/frmResize.h"
+#include "forms/frmStyle.h"
+#include "levels/palette_layout.h"
+#include "window_fixture.h"
+
+namespace {
+
+class EditorWindowTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ASSERT_TRUE(EnterLevel(*ctx, LevelStart::Edit, 1));
+        ASSERT_EQ(ctx->Mode, GameMode::Editing);
+        ctx->Set.Modified = false;
+    }
+
+    char MapAt(int x, int y) const { return ctx->Level.Map[static_cast<std::size_t>(y * ctx->Level.Width + x)]; }
+
+    void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QMouseEvent event(type, at, window->view()->mapToGlobal(at), button, held, modifiers);
+        QApplication::sendEvent(window->view(), &event);
+    }
+    void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        Send(QEvent::MouseButtonPress, at, button, button);
+        Send(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+    }
+    // A press on one cell, moves across to another, a release there.
+    void Drag(QPoint from, QPoint to, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        Send(QEvent::MouseButtonPress, from, button, button, modifiers);
+        for (int step = 1; step <= 4; ++step)
+            Send(QEvent::MouseMove, from + (to - from) * step / 4, Qt::NoButton, button, modifiers);
+        Send(QEvent::MouseButtonRelease, to, button, Qt::NoButton, modifiers);
+    }
+    QPoint PaletteItem(char character) const {
+        const ViewGeometry& v = ctx->view;
+        const PixelRect icon =
+            PaletteIconRect(PaletteGrid{v.InfoPanelLeft, v.PaletteTop, v.PaletteColumns}, PaletteItemOf(character));
+        return {icon.x + 18, icon.y + 18};
+    }
+    // Runs `act` on the modal dialog as soon as it is open.
+    template <class Dialog>
+    void WhenOpen(std::function<void(Dialog&)> act) {
+        QTimer::singleShot(0, [act] {
+            Dialog* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            act(*dialog);
+        });
+    }
+    template <class Widget>
+    static Widget* Child(QWidget& parent, const char* name) {
+        Widget* widget = parent.findChild<Widget*>(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    static void Type(QWidget& dialog, const char* box, const QString& text) {
+        QLineEdit* edit = Child<QLineEdit>(dialog, box);
+        edit->setText(text);
+        emit edit->editingFinished();
+    }
+    static void Press(QWidget& dialog, const char* button) { Child<QPushButton>(dialog, button)->click(); }
+};
+
+TEST_F(EditorWindowTest, DrawsALevelWithTheMouse) {
+    // A block chosen on the palette carries the red frame.
+    Click(PaletteItem('o'));
+    EXPECT_EQ(ctx->Editor.SelectedBlock, 'o');
+    EXPECT_EQ(ctx->display.PaletteSelection, PaletteItemOf('o'));
+    const QPoint palette = PaletteItem('o');
+    EXPECT_EQ(ctx->window.GetPixel(palette.x() - 20, palette.y()), Rgb(255, 0, 0));
+    EXPECT_FALSE(ctx->Set.Modified);
+
+    // A click adds it; the window's picture shows the cell changed.
+    const Surface before = ctx->window;
+    Click(CellCentre(4, 3));
+    EXPECT_EQ(MapAt(4, 3), 'o');
+    EXPECT_TRUE(ctx->Set.Modified);
+    EXPECT_NE(ctx->window, before);
+
+    // A drag paints cell after cell; the right button takes away.
+    Drag(CellCentre(5, 3), CellCentre(8, 3), Qt::LeftButton);
+    for (int x = 5; x <= 8; ++x) EXPECT_EQ(MapAt(x, 3), 'o') << x;
+    Click(CellCentre(6, 3), Qt::RightButton);
+    EXPECT_EQ(MapAt(6, 3), '.');
+
+    // A Shift-drag fills the rectangle from the anchor to the release cell.
+    Drag(CellCentre(2, 5), CellCentre(4, 7), Qt::LeftButton, Qt::ShiftModifier);
+    for (int y = 5; y <= 7; ++y)
+        for (int x = 2; x <= 4; ++x) EXPECT_EQ(MapAt(x, y), 'o') << x << "," << y;
+    EXPECT_EQ(MapAt(5, 5), '.');
+    // And with the right button clears it.
+    Drag(CellCentre(2, 5), CellCentre(3, 6), Qt::RightButton, Qt::ShiftModifier);
+    EXPECT_EQ(MapAt(2, 5), '.');
+    EXPECT_EQ(MapAt(3, 6), '.');
+    EXPECT_EQ(MapAt(4, 7), 'o');
+
+    // The player is moved, never copied.
+    Click(PaletteItem('@'));
+    Click(CellCentre(10, 1));
+    EXPECT_EQ(MapAt(10, 1), '@');
+    EXPECT_EQ(MapAt(1, 1), '.');
+    EXPECT_EQ(std::count(ctx->Level.Map.begin(), ctx->Level.Map.end(), '@'), 1);
+}
+
+TEST_F(EditorWindowTest, PointerShowsTheHintMarkerAndShape) {
+    Send(QEvent::MouseMove, PaletteItem('a'), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(ctx->Status.StatusText, "Click to select this block.");
+    EXPECT_EQ(window->view()->cursor().shape(), Qt::UpArrowCursor);
+
+    Send(QEvent::MouseMove, CellCentre(3, 2), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(ctx->Status.StatusText, "(3,2) - click to clear a space");
+    EXPECT_FALSE(window->view()->Marker().isEmpty());
+    EXPECT_TRUE(window->view()->Marker().contains(CellCentre(3, 2)));
+
+    // A 2 × 2 brush is kept on the board at its last column.
+    Click(PaletteItem('a'));
+    Send(QEvent::MouseMove, CellCentre(11, 2), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(ctx->Status.StatusText, "(10,2) - left-click to add a block, right-click to remove it");
+}
+
+TEST_F(EditorWindowTest, FlipsMirrorTheLevelAndTwiceGiveItBack) {
+    const std::string map = ctx->Level.Map;
+    window->menus().mnuFlipLevel[0]->trigger();
+    EXPECT_EQ(MapAt(10, 1), '@');   // the player stood in column 1 of 12
+    EXPECT_TRUE(ctx->Set.Modified);
+    EXPECT_EQ(ctx->Mode, GameMode::Editing);
+    window->menus().mnuFlipLevel[0]->trigger();
+    EXPECT_EQ(ctx->Level.Map, map);
+    window->menus().mnuFlipLevel[1]->trigger();
+    EXPECT_EQ(MapAt(1, 5), '@');   // rows 1..2 of 8 become rows 5..6
+    window->menus().mnuFlipLevel[1]->trigger();
+    EXPECT_EQ(ctx->Level.Map, map);
+}
+
+TEST_F(EditorWindowTest, ResizeDialogOkResizesAndCancelChangesNothing) {
+    const LevelRecord level = ctx->Level;
+    WhenOpen<frmResize>([](frmResize& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Resize Level");
+        Type(dialog, "txtDimension_0", "6");
+        Press(dialog, "cmdCancel");
+    });
+    window->menus().mnuResizeLevel->trigger();
+    EXPECT_EQ(ctx->Level, level);
+    EXPECT_FALSE(ctx->Set.Modified);
+
+    // Two more columns on the left and one row fewer at the bottom: nothing is lost.
+    WhenOpen<frmResize>([](frmResize& dialog) {
+        Type(dialog, "txtOffset_0", "-2");
+        EXPECT_EQ(Child<QLineEdit>(dialog, "txtDimension_0")->text(), "12");   // already reaches the board
+        Type(dialog, "txtDimension_0", "14");
+        Type(dialog, "txtDimension_1", "7");
+        Press(dialog, "cmdOK");
+    });
+    window->menus().mnuResizeLevel->trigger();
+    EXPECT_EQ(ctx->Level.Width, 14);
+    EXPECT_EQ(ctx->Level.Height, 7);
+    EXPECT_EQ(MapAt(3, 1), '@');
+    EXPECT_TRUE(ctx->Set.Modified);
+    EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(EditorWindowTest, ResizeThatLosesContentsAsksAndNoKeepsTheDialogOpen) {
+    const LevelRecord level = ctx->Level;
+    services.answers = {MessageAnswer::No};
+    WhenOpen<frmResize>([this](frmResize& dialog) {
+        Press(dialog, "cmdLayout_0");   // Trim: the player and the apes
+        EXPECT_EQ(Child<QLineEdit>(dialog, "txtOffset_0")->text(), "1");
+        Type(dialog, "txtDimension_0", "8");   // the apes' last column falls outside
+        Press(dialog, "cmdOK");
+        EXPECT_TRUE(dialog.isVisible());       // No: still open
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].text, kResizeLossQuestion);
+        Press(dialog, "cmdCancel");
+    });
+    window->menus().mnuResizeLevel->trigger();
+    EXPECT_EQ(ctx->Level, level);
+}
+
+TEST_F(EditorWindowTest, LevelPropertiesOkStoresCleanTextsAndCancelChangesNothing) {
+    const LevelRecord level = ctx->Level;
+    WhenOpen<QDialog>([](QDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), "frmLevel");
+        Type(dialog, "txtLevelName", "Changed");
+        Press(dialog, "cmdCancel");
+    });
+    window->menus().mnuLevelProperties->trigger();
+    EXPECT_EQ(ctx->Level, level);
+    EXPECT_FALSE(ctx->Set.Modified);
+
+    WhenOpen<QDialog>([](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Level Properties");
+        EXPECT_TRUE(Child<QRadioButton>(dialog, "optTime_0")->isChecked());
+        EXPECT_FALSE(Child<QLineEdit>(dialog, "txtTime_0")->isEnabled());
+        // Enter on OK while the name box still holds the brackets.
+        Child<QLineEdit>(dialog, "txtLevelName")->setText("  [Hard] walk ");
+        Child<QLineEdit>(dialog, "txtHint")->setText("Go [right]");
+        Child<QRadioButton>(dialog, "optTime_1")->setChecked(true);
+        EXPECT_TRUE(Child<QLineEdit>(dialog, "txtTime_0")->isEnabled());
+        Child<QLineEdit>(dialog, "txtTime_0")->setText("2");
+        Child<QLineEdit>(dialog, "txtTime_1")->setText("5");
+        Press(dialog, "cmdOK");
+    });
+    window->menus().mnuLevelProperties->trigger();
+    EXPECT_EQ(ctx->Level.Name, "(Hard) walk");
+    EXPECT_EQ(ctx->Level.Hint, "Go (right)");
+    EXPECT_EQ(ctx->Level.TimeLimit, 125);
+    EXPECT_TRUE(ctx->Set.Modified);
+    // The level list shows the new name at once.
+    EXPECT_TRUE(window->findChild<QComboBox*>("cmbLevels")->itemText(0).contains("(Hard) walk"));
+}
+
+TEST_F(EditorWindowTest, StyleDialogOkChangesTheLookAndCancelChangesNothing) {
+    const LevelRecord level = ctx->Level;
+    WhenOpen<frmStyle>([](frmStyle& dialog) {
+        Child<QComboBox>(dialog, "cmbTexture")->setCurrentIndex(2);
+        emit Child<QComboBox>(dialog, "cmbTexture")->activated(2);
+        Press(dialog, "cmdCancel");
+    });
+    window->menus().mnuStyle[0]->trigger();
+    EXPECT_EQ(ctx->Level, level);
+    EXPECT_FALSE(ctx->Set.Modified);
+
+    const Surface before = ctx->window;
+    WhenOpen<frmStyle>([](frmStyle& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Colour and texture - Walls");
+        dialog.chooseColour = [](const QColor&) { return std::optional<QColor>(QColor(255, 0, 128)); };
+        ASSERT_TRUE(dialog.State().Shown[0]);
+        Press(dialog, "cmdColour_0");
+        EXPECT_EQ(dialog.State().Used[0], 255 + 65536 * 128);
+        Press(dialog, "cmdOK");
+    });
+    window->menus().mnuStyle[2]->trigger();
+    const StyleRecord& walls = ctx->Level.Styles[WallStyle];
+    EXPECT_EQ(walls.ReplacementColours[0], 255 + 65536 * 128);
+    EXPECT_GE(walls.NormalColours[0], 0);
+    EXPECT_TRUE(ctx->Set.Modified);
+    EXPECT_EQ(ctx->Editor.History.UndoName(), "colour and texture");
+    (void)before;
+}
+
+}  // namespace
