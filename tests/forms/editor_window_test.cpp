@@ -7,11 +7,13 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 
+#include <cstdlib>
 #include <functional>
 
 #include "forms/frmResize.h"
 #include "forms/frmStyle.h"
 #include "levels/palette_layout.h"
+#include "platform/qt/qt_text_drawer.h"
 #include "window_fixture.h"
 
 namespace {
@@ -247,6 +249,61 @@ TEST_F(EditorWindowTest, StyleDialogOkChangesTheLookAndCancelChangesNothing) {
     EXPECT_TRUE(ctx->Set.Modified);
     EXPECT_EQ(ctx->Editor.History.UndoName(), "colour and texture");
     (void)before;
+}
+
+// Pictures of the editor and its dialogs, written to the folder QUILLABY_EDITOR_SHOTS names
+// (scripts/editor-screenshots.sh runs this under a virtual X server); without it the test
+// only checks that each dialog opens over the window with its level's values.
+TEST_F(EditorWindowTest, PicturesOfTheEditorAndItsDialogs) {
+    const char* shots = std::getenv("QUILLABY_EDITOR_SHOTS");
+    auto save = [shots](QWidget& widget, const char* name) {
+        if (shots != nullptr) {
+            EXPECT_TRUE(widget.grab().save(QString("%1/%2.png").arg(shots, name))) << name;
+        }
+    };
+    QtTextDrawer text;   // the status line in the desktop's font, as the program draws it
+    ctx->textDrawer = &text;
+    window->resize(1000, 700);
+    QApplication::processEvents();
+    // A small level drawn with the mouse: a lake, a wall, rocks, bananas and an ape.
+    struct Stroke { char block; int x1, y1, x2, y2; };
+    for (const Stroke& s : {Stroke{'~', 3, 3, 6, 5}, Stroke{'0', 0, 7, 11, 7}, Stroke{'o', 8, 1, 10, 1},
+                            Stroke{'1', 2, 1, 2, 1}, Stroke{'a', 8, 3, 8, 3}}) {
+        Click(PaletteItem(s.block));
+        Drag(CellCentre(s.x1, s.y1), CellCentre(s.x2, s.y2), Qt::LeftButton, Qt::ShiftModifier);
+    }
+    Click(PaletteItem('1'));
+    Send(QEvent::MouseMove, CellCentre(9, 2), Qt::NoButton, Qt::NoButton);
+    QApplication::processEvents();
+    EXPECT_EQ(MapAt(8, 3), 'a');
+    save(*window, "editor");
+
+    WhenOpen<frmResize>([&](frmResize& dialog) {
+        Type(dialog, "txtOffset_0", "-2");
+        Type(dialog, "txtDimension_1", "10");
+        QApplication::processEvents();
+        save(dialog, "frmResize");
+        Press(dialog, "cmdCancel");
+    });
+    window->menus().mnuResizeLevel->trigger();
+    WhenOpen<QDialog>([&](QDialog& dialog) {
+        EXPECT_EQ(Child<QLineEdit>(dialog, "txtLevelName")->text(), "Walk");
+        Child<QRadioButton>(dialog, "optTime_1")->setChecked(true);
+        QApplication::processEvents();
+        save(dialog, "frmLevel");
+        Press(dialog, "cmdCancel");
+    });
+    window->menus().mnuLevelProperties->trigger();
+    WhenOpen<frmStyle>([&](frmStyle& dialog) {
+        EXPECT_EQ(dialog.parentWidget(), window.get());
+        dialog.chooseColour = [](const QColor&) { return std::optional<QColor>(QColor(40, 90, 200)); };
+        Press(dialog, "cmdColour_0");
+        QApplication::processEvents();
+        save(dialog, "frmStyle");
+        Press(dialog, "cmdCancel");
+    });
+    window->menus().mnuStyle[0]->trigger();
+    ctx->textDrawer = &ctx->plainText;
 }
 
 }  // namespace
