@@ -60,7 +60,9 @@ bool EditorMouseEvent(Context& ctx, EditorMouseKind kind, int button, bool shift
             break;
     }
     Show(ctx, update);
-    return true;
+    // A press used by the editor ends there; elsewhere (off the board and the palette) the
+    // button's own action, such as the pop-up menu, still applies.
+    return kind != EditorMouseKind::Down || pointer.PaletteItem != 0 || pointer.OverBoard;
 }
 
 EditorPointerInputs EditorPointerInputsOf(const EditorState& editor) {

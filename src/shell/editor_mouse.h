@@ -12,7 +12,8 @@ struct EditorState;
 enum class EditorMouseKind { Down, Move, Up };
 
 // button: for Down and Up the button pressed or released (1 left, 2 right); for Move the
-// bits of the buttons held. True when the editor took the event (only in Editing).
+// bits of the buttons held. True when the editor took the event (only in Editing; a press
+// only on the palette or over the board).
 bool EditorMouseEvent(Context& ctx, EditorMouseKind kind, int button, bool shift, int x, int y);
 
 // The editor's tools as the pointer's shape and marker need them.

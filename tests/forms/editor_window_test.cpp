@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QRadioButton>
 
@@ -129,6 +130,31 @@ TEST_F(EditorWindowTest, PointerShowsTheHintMarkerAndShape) {
     Click(PaletteItem('a'));
     Send(QEvent::MouseMove, CellCentre(11, 2), Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(ctx->Status.StatusText, "(10,2) - left-click to add a block, right-click to remove it");
+
+    // While a Shift-rectangle is drawn the hint and the marker show the whole of it.
+    Click(PaletteItem('o'));
+    Send(QEvent::MouseButtonPress, CellCentre(2, 3), Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
+    Send(QEvent::MouseMove, CellCentre(4, 5), Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(ctx->Status.StatusText, "(2,3)-(4,5) - hold down Shift to draw out a rectangular area");
+    EXPECT_TRUE(window->view()->Marker().contains(CellCentre(2, 3)));
+    EXPECT_TRUE(window->view()->Marker().contains(CellCentre(4, 5)));
+    EXPECT_EQ(MapAt(2, 3), '.');   // nothing is placed before the release
+    Send(QEvent::MouseButtonRelease, CellCentre(4, 5), Qt::LeftButton, Qt::NoButton, Qt::ShiftModifier);
+    EXPECT_EQ(MapAt(3, 4), 'o');
+}
+
+TEST_F(EditorWindowTest, ARightClickOffTheBoardAndThePaletteShowsTheLevelMenu) {
+    const std::string map = ctx->Level.Map;
+    const ViewGeometry& v = ctx->view;
+    Click(QPoint(v.ViewLeft + v.ViewWidth + 20, v.ViewTop + v.ViewHeight + 20), Qt::RightButton);
+    QMenu* level = window->findChild<QMenu*>("mnuLevel");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return level->isVisible(); }, 1000));
+    level->close();
+    EXPECT_EQ(ctx->Level.Map, map);
+
+    Click(CellCentre(1, 1), Qt::RightButton);   // over the board it takes the player away instead
+    EXPECT_FALSE(level->isVisible());
+    EXPECT_EQ(MapAt(1, 1), '.');
 }
 
 TEST_F(EditorWindowTest, FlipsMirrorTheLevelAndTwiceGiveItBack) {
