@@ -7,13 +7,16 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScrollBar>
 
 #include <cstdlib>
 #include <functional>
 
 #include "forms/frmResize.h"
 #include "forms/frmStyle.h"
+#include "levels/map_editor.h"
 #include "levels/palette_layout.h"
+#include "shell/current_level.h"
 #include "platform/qt/qt_text_drawer.h"
 #include "window_fixture.h"
 
@@ -216,6 +219,10 @@ TEST_F(EditorWindowTest, ResizeThatLosesContentsAsksAndNoKeepsTheDialogOpen) {
 }
 
 TEST_F(EditorWindowTest, LevelPropertiesOkStoresCleanTextsAndCancelChangesNothing) {
+    Click(PaletteItem('1'));   // a banana for each ape, so that the level can be saved
+    Click(CellCentre(5, 1));
+    Click(CellCentre(6, 1));
+    ctx->Set.Modified = false;
     const LevelRecord level = ctx->Level;
     WhenOpen<QDialog>([](QDialog& dialog) {
         EXPECT_EQ(dialog.objectName(), "frmLevel");
@@ -246,6 +253,15 @@ TEST_F(EditorWindowTest, LevelPropertiesOkStoresCleanTextsAndCancelChangesNothin
     EXPECT_TRUE(ctx->Set.Modified);
     // The level list shows the new name at once.
     EXPECT_TRUE(window->findChild<QComboBox*>("cmbLevels")->itemText(0).contains("(Hard) walk"));
+
+    // The saved file holds the cleaned texts; an undo takes the OK back.
+    ASSERT_TRUE(SaveLevelSet(*ctx, folder.File("saved.qby"))) << (services.messages.empty() ? "" : services.messages.back().text);
+    const std::string saved = folder.Read("saved.qby");
+    EXPECT_NE(saved.find("name:\t(Hard) walk\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("hint:\tGo (right)\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("time:\t125\r\n"), std::string::npos);
+    EXPECT_TRUE(EditorUndo(ctx->Editor, ctx->Level, ctx->board).Done);
+    EXPECT_EQ(ctx->Level, level);
 }
 
 TEST_F(EditorWindowTest, StyleDialogOkChangesTheLookAndCancelChangesNothing) {
@@ -274,7 +290,26 @@ TEST_F(EditorWindowTest, StyleDialogOkChangesTheLookAndCancelChangesNothing) {
     EXPECT_GE(walls.NormalColours[0], 0);
     EXPECT_TRUE(ctx->Set.Modified);
     EXPECT_EQ(ctx->Editor.History.UndoName(), "colour and texture");
-    (void)before;
+    EXPECT_NE(ctx->window, before);   // the board is drawn with the new walls
+}
+
+TEST_F(EditorWindowTest, ZoomedInTheWholeBoardCanBeReachedAndEdited) {
+    window->resize(640, 480);
+    QApplication::processEvents();
+    window->menus().mnuZoomIn->trigger();
+    ASSERT_EQ(ctx->viewOptions.EditorZoom, 2);
+    QScrollBar* across = window->findChild<QScrollBar*>("hscLevel");
+    QScrollBar* down = window->findChild<QScrollBar*>("vscLevel");
+    ASSERT_TRUE(across->isVisible());
+    ASSERT_TRUE(down->isVisible());
+    across->setValue(across->maximum());
+    down->setValue(down->maximum());
+    EXPECT_EQ(ctx->view.ScrollX + ctx->view.ViewBoardWidth, 12 * 36);
+    EXPECT_EQ(ctx->view.ScrollY + ctx->view.ViewBoardHeight, 8 * 36);
+    // The far corner cell, shown at twice its size, takes a block.
+    Click(PaletteItem('o'));
+    Click(CellCentre(11, 7));
+    EXPECT_EQ(MapAt(11, 7), 'o');
 }
 
 // Pictures of the editor and its dialogs, written to the folder QUILLABY_EDITOR_SHOTS names
