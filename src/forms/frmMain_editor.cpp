@@ -35,7 +35,6 @@ bool frmMain::EditorMouse(int kind, int button, bool shift, const QPoint& at) {
 // The level took a new size or map: editing starts again on the record as it stands.
 void frmMain::AfterEditorReshape() {
     ctx_.Set.Modified = true;
-    ctx_.display.PaletteSelection = ctx_.Editor.SelectedItem;
     EnterLevel(ctx_, LevelStart::Edit, 0);
     UpdateInterface();
 }

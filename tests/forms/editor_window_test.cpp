@@ -201,6 +201,29 @@ TEST_F(EditorWindowTest, ResizeDialogOkResizesAndCancelChangesNothing) {
     EXPECT_TRUE(services.messages.empty());
 }
 
+TEST_F(EditorWindowTest, ResizeHandlesOnTheMiniMapDragTheAreaInWholeCells) {
+    WhenOpen<frmResize>([](frmResize& dialog) {
+        ResizeMapView* map = dialog.MiniMap();
+        const ResizeDialog& state = dialog.State();
+        const PixelRect handle = ResizeHandlePixels(state, ResizeAreaShown(state), 5);   // right middle
+        const QPoint grab(handle.x + handle.w / 2, handle.y + handle.h / 2);
+        QMouseEvent hover(QEvent::MouseMove, grab, map->mapToGlobal(grab), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(map, &hover);
+        EXPECT_EQ(map->cursor().shape(), Qt::SizeHorCursor);
+        const QPoint to = grab + QPoint(3 * state.CellSize, 0);
+        QTest::mousePress(map, Qt::LeftButton, Qt::NoModifier, grab);
+        QMouseEvent drag(QEvent::MouseMove, to, map->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(map, &drag);
+        QTest::mouseRelease(map, Qt::LeftButton, Qt::NoModifier, to);
+        EXPECT_EQ(Child<QLineEdit>(dialog, "txtDimension_0")->text(), "15");
+        EXPECT_EQ(Child<QLineEdit>(dialog, "txtOffset_0")->text(), "0");
+        Press(dialog, "cmdOK");
+    });
+    window->menus().mnuResizeLevel->trigger();
+    EXPECT_EQ(ctx->Level.Width, 15);
+    EXPECT_EQ(ctx->Editor.History.UndoName(), "resize");
+}
+
 TEST_F(EditorWindowTest, ResizeThatLosesContentsAsksAndNoKeepsTheDialogOpen) {
     const LevelRecord level = ctx->Level;
     services.answers = {MessageAnswer::No};
