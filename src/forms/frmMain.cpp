@@ -439,6 +439,12 @@ void frmMain::ViewMouseMove(QMouseEvent* event) {
 }
 
 void frmMain::ViewDoubleClick(QMouseEvent* event) {
+    // The second press of a quick double click reaches the window only as this event; in the
+    // editor it is a click like the first.
+    if (ctx_.Mode == GameMode::Editing) {
+        ViewMouseDown(event);
+        return;
+    }
     StorePointer(event);
     CoreCall call(*this);
     Drive(ctx_, DblClick);

@@ -119,6 +119,17 @@ TEST_F(EditorWindowTest, DrawsALevelWithTheMouse) {
     EXPECT_EQ(std::count(ctx->Level.Map.begin(), ctx->Level.Map.end(), '@'), 1);
 }
 
+TEST_F(EditorWindowTest, AQuickDoubleClickIsTwoClicks) {
+    Click(PaletteItem('1'));
+    const QPoint ape = CellCentre(8, 5);
+    Send(QEvent::MouseButtonPress, ape, Qt::LeftButton, Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, ape, Qt::LeftButton, Qt::NoButton);
+    Send(QEvent::MouseButtonDblClick, ape, Qt::LeftButton, Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, ape, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(MapAt(8, 5), 'b');   // an ape holding two bananas
+    EXPECT_EQ(ctx->input.HeldButtons, 0);
+}
+
 TEST_F(EditorWindowTest, PointerShowsTheHintMarkerAndShape) {
     Send(QEvent::MouseMove, PaletteItem('a'), Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(ctx->Status.StatusText, "Click to select this block.");
@@ -165,6 +176,7 @@ TEST_F(EditorWindowTest, FlipsMirrorTheLevelAndTwiceGiveItBack) {
     window->menus().mnuFlipLevel[0]->trigger();
     EXPECT_EQ(MapAt(10, 1), '@');   // the player stood in column 1 of 12
     EXPECT_TRUE(ctx->Set.Modified);
+    EXPECT_EQ(ctx->Editor.History.UndoName(), "flip");
     EXPECT_EQ(ctx->Mode, GameMode::Editing);
     window->menus().mnuFlipLevel[0]->trigger();
     EXPECT_EQ(ctx->Level.Map, map);
