@@ -328,6 +328,33 @@ TEST_F(EditorWindowTest, StyleDialogOkChangesTheLookAndCancelChangesNothing) {
     EXPECT_NE(ctx->window, before);   // the board is drawn with the new walls
 }
 
+TEST_F(EditorWindowTest, StyleDialogAdjustsAndResetsTheColoursUsed) {
+    WhenOpen<frmStyle>([](frmStyle& dialog) {
+        const StyleDialog start = dialog.State();
+        // "Adjust colours..." opens its menu below the button; "Darker" acts on every shown row.
+        QTimer::singleShot(0, [] {
+            QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            EXPECT_EQ(menu->objectName(), "AdjustColours");
+            ASSERT_EQ(menu->actions().size(), 8);
+            EXPECT_EQ(menu->actions()[6]->text(), "Darker");
+            menu->actions()[6]->trigger();
+            menu->close();
+        });
+        Press(dialog, "cmdAdjustColours");
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (!start.Shown[i]) continue;
+            EXPECT_EQ(dialog.State().Used[i], AdjustColour(start.Used[i], ColourAdjustment::Darker)) << i;
+        }
+        Press(dialog, "cmdResetColours");
+        EXPECT_EQ(dialog.State().Used, dialog.State().Normal);
+        Press(dialog, "cmdCancel");
+    });
+    const LevelRecord level = ctx->Level;
+    window->menus().mnuStyle[1]->trigger();
+    EXPECT_EQ(ctx->Level, level);
+}
+
 TEST_F(EditorWindowTest, ZoomedInTheWholeBoardCanBeReachedAndEdited) {
     window->resize(640, 480);
     QApplication::processEvents();
