@@ -48,6 +48,7 @@ struct DisplayState {
     std::array<ControlPlace, kSplashButtonCount> cmdSplash{{
         {18, 348, 160, 64, false}, {190, 348, 160, 64, false}, {362, 348, 160, 64, false}}};
 
+    int PaletteSelection = 1;  // the editor's palette item 1..57 that carries the red frame
     int InfoBarPosition = 0;   // the position the layout used (Idle and Editing count as 0)
     int SplashPanelTop = 0;    // the start-up panel's top, for the status area below it
     TextRect StatusRect;       // right and bottom edges included

@@ -6,6 +6,7 @@
 #include "display/info_bar.h"
 #include "display/startup_panel.h"
 #include "display/draw_tile.h"
+#include "display/palette_drawing.h"
 #include "display/view_scroll.h"
 #include "game/board.h"
 #include "game/outcome.h"
@@ -97,7 +98,9 @@ void SizeBoardView(Screen& screen, Area& area, double z) {
     DisplayState& d = screen.display;
     const bool editing = world.Mode == GameMode::Editing;
     const int largest = editing ? 1200 : 600;
-    const double divisor = editing && z < 1 ? z : 1.0;
+    // In the editor the board shown is the area at the zoom's scale, zoomed in as well as
+    // out: a zoomed-in board that does not fit gets its scroll bars, so all of it can be reached.
+    const double divisor = editing ? z : 1.0;
     const int boardWidth = world.Level.Width * kCellPixels, boardHeight = world.Level.Height * kCellPixels;
     d.hscLevel.Place.Visible = d.vscLevel.Place.Visible = false;
     for (int pass = 0; pass < 2; ++pass) {
@@ -192,6 +195,7 @@ void PlaceEditorControls(Screen& screen) {
     screen.view.ScrollY = vertical.Place.Visible ? vertical.Value : 0;
     d.cmbLevels.Width = v.InfoPanelWidth;
     d.cmbLevels.Visible = true;
+    DrawPalette(screen);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "platform/qt/qt_paths.h"
 #include "platform/qt/qt_text.h"
 #include "shell/confirm_exit.h"
+#include "shell/editor_mouse.h"
 #include "shell/context.h"
 #include "shell/help.h"
 #include "shell/program_info.h"
@@ -190,6 +191,7 @@ void frmMain::ConnectMenus() {
                                 m_.mnuStyle[0], m_.mnuStyle[1], m_.mnuStyle[2], m_.mnuResizeLevel,
                                 m_.mnuFlipLevel[0], m_.mnuFlipLevel[1], m_.mnuSetSplashLevel};
     for (const QAction* action : waiting) connect(action, &QAction::triggered, this, &frmMain::NotAvailableYet);
+    ConnectEditorMenus();
 }
 
 // ---- Window state ----
@@ -214,7 +216,7 @@ void frmMain::UpdateInterface() {
 }
 
 void frmMain::UpdatePointer() {
-    const PointerState pointer = ComputePointerState(ctx_, EditorPointerInputs{});
+    const PointerState pointer = ComputePointerState(ctx_, EditorPointerInputsOf(ctx_.Editor));
     picView_->setCursor(CursorOf(pointer.Shape));
     picView_->SetMarker(pointer.MarkerVisible ? QRect(pointer.MarkerLeft, pointer.MarkerTop, pointer.MarkerWidth,
                                                       pointer.MarkerHeight)
@@ -438,7 +440,9 @@ void frmMain::ViewMouseDown(QMouseEvent* event) {
     CoreCall call(*this);
     ctx_.input.PointerX = at.x();   // the cell under the pointer is read before the rules see the press
     ctx_.input.PointerY = at.y();
-    Drive(ctx_, MouseDown, button, ShiftStateFromQt(event->modifiers()), at.x(), at.y(), false);
+    const int shift = ShiftStateFromQt(event->modifiers());
+    const bool takenByEditor = EditorMouse(0, button, (shift & 1) != 0, at);
+    Drive(ctx_, MouseDown, button, shift, at.x(), at.y(), takenByEditor);
 }
 
 void frmMain::ViewMouseUp(QMouseEvent* event) {
@@ -446,15 +450,27 @@ void frmMain::ViewMouseUp(QMouseEvent* event) {
     if (button == 0) return;
     const QPoint at = event->position().toPoint();
     CoreCall call(*this);
-    Drive(ctx_, MouseUp, button, ShiftStateFromQt(event->modifiers()), at.x(), at.y());
+    const int shift = ShiftStateFromQt(event->modifiers());
+    EditorMouse(2, button, (shift & 1) != 0, at);
+    Drive(ctx_, MouseUp, button, shift, at.x(), at.y());
 }
 
 void frmMain::ViewMouseMove(QMouseEvent* event) {
     StorePointer(event);
+    int held = 0;
+    if (event->buttons() & Qt::LeftButton) held |= kLeftButton;
+    if (event->buttons() & Qt::RightButton) held |= kRightButton;
+    if (EditorMouse(1, held, (ctx_.input.Shift & 1) != 0, event->position().toPoint())) return;
     UpdatePointer();
 }
 
 void frmMain::ViewDoubleClick(QMouseEvent* event) {
+    // The second press of a quick double click reaches the window only as this event; in the
+    // editor it is a click like the first.
+    if (ctx_.Mode == GameMode::Editing) {
+        ViewMouseDown(event);
+        return;
+    }
     StorePointer(event);
     CoreCall call(*this);
     Drive(ctx_, DblClick);

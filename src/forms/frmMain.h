@@ -116,6 +116,16 @@ private:
     void OnSaveGame(int index);
     void OnHighScores();
     void OnScroll(bool horizontal, int value);
+
+    // The map editor (frmMain_editor.cpp): the mouse on the palette and the board, flips,
+    // and the resize, properties and colour dialogs.
+    void ConnectEditorMenus();
+    bool EditorMouse(int kind, int button, bool shift, const QPoint& at);
+    void OnFlipLevel(int index);
+    void OnResizeLevel();
+    void OnLevelProperties();
+    void OnStyle(int style);
+    void AfterEditorReshape();
     void NotAvailableYet();
 
     Context& ctx_;

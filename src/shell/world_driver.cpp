@@ -147,6 +147,7 @@ bool EnterLevel(Context& ctx, LevelStart kind, int level) {
         ctx.Level = std::move(*ctx.Editor.LevelUnderTest);
         ctx.Editor.LevelUnderTest.reset();
     }
+    if (edit) ctx.display.PaletteSelection = ctx.Editor.SelectedItem;   // the palette's frame as the layout draws it
     const bool started = StartLevel(ctx, kind, level);
     CarryOut(ctx);
     return started;

@@ -129,6 +129,27 @@ TEST_F(EditorLayoutTest, ZoomedOutShowsUpTo1200BoardPixelsAtHalfSize) {
     EXPECT_FALSE(v.Place.Visible);
 }
 
+TEST_F(EditorLayoutTest, ZoomedInBoardThatDoesNotFitGetsScrollBarsToReachAllOfIt) {
+    Edit(20, 10, 2);   // 720 × 360 board pixels at twice their size in a 600 × 700 area
+    EXPECT_TRUE(h.Place.Visible);
+    EXPECT_TRUE(v.Place.Visible);
+    EXPECT_LE(view.ViewWidth, 600 - 17);
+    EXPECT_LE(view.ViewHeight, 700 - 17);
+    EXPECT_EQ(view.ViewWidth, 583);
+    EXPECT_EQ(view.ViewBoardWidth, 292);   // 583 / 2, halves to even
+    // The last board pixel can be scrolled into the view, across and down.
+    EXPECT_EQ(view.ScrollMaxX + view.ViewBoardWidth, 720);
+    EXPECT_EQ(view.ScrollMaxY + view.ViewBoardHeight, 360);
+    EXPECT_EQ(h.Max, view.ScrollMaxX);
+    EXPECT_EQ(v.Max, view.ScrollMaxY);
+
+    Edit(6, 6, 2);   // 432 × 432 window pixels fit: no bars
+    EXPECT_FALSE(h.Place.Visible);
+    EXPECT_FALSE(v.Place.Visible);
+    EXPECT_EQ(view.ViewWidth, 432);
+    EXPECT_EQ(view.ScrollMaxX, 0);
+}
+
 TEST_F(EditorLayoutTest, HorizontalBarBringsInTheVerticalOneOnTheSecondPass) {
     Edit(20, 19, 1);   // 720 wide in 600; 684 high fits 700 until the bar takes 17
     EXPECT_TRUE(h.Place.Visible);
