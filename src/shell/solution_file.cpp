@@ -1,8 +1,10 @@
 #include "shell/solution_file.h"
 
 #include <cctype>
+#include <optional>
 #include <vector>
 
+#include "levels/level_set.h"
 #include "platform/file_system.h"
 #include "platform/text_utils.h"
 #include "shell/context.h"
@@ -28,6 +30,21 @@ int LevelOfLine(std::string_view line) {
 std::string NewSolutionsFile(std::string_view setName, std::string_view solutionsName) {
     return "# Solutions of " + std::string(setName) + ": LEVEL SEED ACTIONS, replayed by\n# quillaby-cli verify " +
            std::string(setName) + " " + std::string(solutionsName) + "\n";
+}
+
+// True when the set's file holds the level as it was tested, so that the solution replays
+// it; both sides are read through a level record, so a hand-written level compares by what
+// it means and not by its spelling.
+bool TestedLevelIsSaved(const Context& ctx, const LevelRecord& tested) {
+    const auto text = ReadFilePrefix(ctx.Set.SetPath, kMaxSetFileChars + 1, nullptr);
+    if (!text) return false;
+    LevelSet saved;
+    saved.Levels = ParseLevelSetText(*text, kMaxLevels).levels;
+    saved.CurrentLevel = ctx.Set.CurrentLevel;
+    if (saved.CurrentLevel < 1 || saved.CurrentLevel > static_cast<int>(saved.Levels.size())) return false;
+    LevelRecord record;
+    FillLevelRecord(record, saved, {}, false);
+    return LevelToText(record) == LevelToText(tested);
 }
 
 void Warn(Context& ctx, const std::string& what, const std::string& error) {
@@ -56,6 +73,9 @@ std::string WithSolutionLine(std::string_view text, int level, std::string_view 
     }
     std::string out;
     bool placed = false;
+    // Comments before a later level's line belong to it: the new line goes right after the
+    // last line of an earlier level when there is one.
+    std::optional<std::size_t> afterEarlier;
     for (std::string_view one : lines) {
         const int lineLevel = LevelOfLine(one);
         if (lineLevel == level) {
@@ -64,10 +84,11 @@ std::string WithSolutionLine(std::string_view text, int level, std::string_view 
             continue;
         }
         if (!placed && lineLevel > level) {
-            out += std::string(line) + newline;
+            out.insert(afterEarlier.value_or(out.size()), std::string(line) + newline);
             placed = true;
         }
         out += std::string(one) + newline;
+        if (lineLevel != 0 && lineLevel < level) afterEarlier = out.size();
     }
     if (!placed) out += std::string(line) + newline;
     return out;
@@ -82,10 +103,10 @@ void OfferToKeepSolution(Context& ctx) {
     const std::string name = SplitPath(path).name;
     std::string question = "You have won this level." + std::string(kCrLf) + "Keep this run as the solution of level " +
                            DecimalText(recording.Level) + " in " + name + "?";
-    if (ctx.Set.Modified)
-        question += std::string(kCrLf) + kCrLf +
-                    "The set has changes that are not saved yet: save it too, so that the solution plays the level "
-                    "as you tested it.";
+    const LevelRecord& tested = ctx.Editor.LevelUnderTest ? *ctx.Editor.LevelUnderTest : ctx.Level;
+    if (!TestedLevelIsSaved(ctx, tested))
+        question += std::string(kCrLf) + kCrLf + "The level as you tested it is not saved in " +
+                    SplitPath(ctx.Set.SetPath).name + " yet: save the set too, so that the solution plays it.";
     if (ctx.services.ShowMessage(question, MessageIcon::Question, MessageButtons::YesNo, kProgramTitle) !=
         MessageAnswer::Yes)
         return;

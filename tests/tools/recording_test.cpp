@@ -200,3 +200,116 @@ TEST(Recording, MouseTypingPausesAndSpecialModesReplayTheSame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ape is shut in and the banana lies far from it: the level is won only by carrying it,
+// whatever the seed.
+constexpr const char* kWalkLevel =
+    "\r\nname:\tWalk\r\ntime:\t300\r\nwidth:\t6\r\nheight:\t5\r\nback:\t0\r\nlakes:\t0\r\nwalls:\t0\r\n"
+    "data:\t0a`0.1\r\n\t0``0..\r\n\t00.0..\r\n\t@.....\r\n\t`.....\r\n";
+constexpr const char* kWalkSolution = "RRRRRUUUGDDDLLLU......";
+// An ape beside a banana takes it on its own within a few steps.
+constexpr const char* kTinyLevel =
+    "\r\nname:\tTiny\r\ntime:\t300\r\nwidth:\t4\r\nheight:\t4\r\nback:\t0\r\nlakes:\t0\r\nwalls:\t0\r\n"
+    "data:\t@a`1\r\n\t```.\r\n\t....\r\n\t....\r\n";
+
+// A designer's set in a folder of its own, its first level tested from the editor and won.
+struct WonTest : WindowPlay {
+    TempFolder folder;
+    std::string setPath = folder.Write("Jungle.qby", std::string("@@ Quillaby Levels 1.0 @@\r\n\r\n[") + kWalkLevel +
+                                                         "]\r\n[" + kTinyLevel + "]\r\n");
+    std::string solutionsPath = folder.File("Jungle.solutions");
+
+    void PlayTest(MessageAnswer answer, const std::string& newName = "") {
+        ctx.Set.SetPath = setPath;
+        ASSERT_TRUE(EnterLevel(ctx, LevelStart::Edit, 1));
+        if (!newName.empty()) ctx.Level.Name = newName;   // an edit not saved in the file
+        ASSERT_TRUE(EnterLevel(ctx, LevelStart::Test));
+        services.answers.push_back(answer);
+        Key(kSpace);
+        Play(kWalkSolution);
+        ASSERT_EQ(ctx.Mode, GameMode::LevelComplete);
+        ASSERT_TRUE(ctx.Recording.Won);
+    }
+    std::string Line() const {
+        return "1 " + std::to_string(ctx.Recording.Seed) + " " + ctx.Recording.Actions;
+    }
+};
+
+TEST(KeepingASolution, AWonTestReplacesTheLevelsLineKeepsTheRestAndVerifies) {
+    WonTest test;
+    test.folder.Write("Jungle.solutions", "# Jungle, by me\n1 5 ....\n\n# the easy one\n2 3 ........\n");
+    test.PlayTest(MessageAnswer::Yes);
+
+    ASSERT_EQ(test.services.messages.size(), 1u);
+    const RecordedMessage& offer = test.services.messages[0];
+    EXPECT_EQ(offer.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(offer.icon, MessageIcon::Question);
+    EXPECT_EQ(offer.text, "You have won this level.\r\nKeep this run as the solution of level 1 in Jungle.solutions?");
+    EXPECT_EQ(test.folder.Read("Jungle.solutions"),
+              "# Jungle, by me\n" + test.Line() + "\n\n# the easy one\n2 3 ........\n");
+    EXPECT_EQ(RunVerifyCommand({test.setPath, test.solutionsPath}), 0);
+
+    test.Key(kSpace);   // the test ends: back to the editor, with nothing more asked
+    EXPECT_EQ(test.ctx.Mode, GameMode::Editing);
+    EXPECT_EQ(test.services.messages.size(), 1u);
+    // Only the temporary file's rename touched the folder: nothing is left beside the set.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(test.folder.Path()), {}), 2);
+}
+
+TEST(KeepingASolution, AFirstSolutionStartsTheFileWhichVerifiesOnceEveryLevelHasOne) {
+    WonTest test;
+    test.PlayTest(MessageAnswer::Yes);
+    const std::string text = test.folder.Read("Jungle.solutions");
+    EXPECT_EQ(text, "# Solutions of Jungle.qby: LEVEL SEED ACTIONS, replayed by\n"
+                    "# quillaby-cli verify Jungle.qby Jungle.solutions\n" + test.Line() + "\n");
+    EXPECT_EQ(RunVerifyCommand({test.setPath, test.solutionsPath}), 1);   // level 2 has no line yet
+    test.folder.Write("Jungle.solutions", text + "2 3 ........\n");
+    EXPECT_EQ(RunVerifyCommand({test.setPath, test.solutionsPath}), 0);
+}
+
+TEST(KeepingASolution, DeclinedOrUnwritableLeavesWhatWasThere) {
+    {
+        WonTest test;
+        test.folder.Write("Jungle.solutions", "1 5 ....\n");
+        test.PlayTest(MessageAnswer::No);
+        EXPECT_EQ(test.folder.Read("Jungle.solutions"), "1 5 ....\n");
+    }
+    {
+        // The level was changed since the set was saved: the offer says so.
+        WonTest test;
+        test.PlayTest(MessageAnswer::No, "Long walk");
+        ASSERT_EQ(test.services.messages.size(), 1u);
+        EXPECT_EQ(test.services.MessageTexts()[0],
+                  "You have won this level.\r\nKeep this run as the solution of level 1 in Jungle.solutions?\r\n\r\n"
+                  "The level as you tested it is not saved in Jungle.qby yet: save the set too, so that the "
+                  "solution plays it.");
+        EXPECT_FALSE(std::filesystem::exists(test.solutionsPath));
+    }
+    {
+        // Something that is no file stands where the solutions would go.
+        WonTest test;
+        std::filesystem::create_directory(test.solutionsPath);
+        test.folder.Write("Jungle.solutions/notes", "mine");
+        test.PlayTest(MessageAnswer::Yes);
+        ASSERT_EQ(test.services.messages.size(), 2u);
+        EXPECT_EQ(test.services.messages[1].icon, MessageIcon::Warning);
+        EXPECT_EQ(test.services.messages[1].text.rfind("The following error occurred saving Jungle.solutions:", 0), 0u);
+        EXPECT_EQ(test.folder.Read("Jungle.solutions/notes"), "mine");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(test.folder.Path()), {}), 2);
+    }
+    {
+        // A play that is not a test is recorded but offers nothing.
+        WonTest test;
+        test.ctx.Set.SetPath = test.setPath;
+        ASSERT_TRUE(EnterLevel(test.ctx, LevelStart::GoToLevel, 1));
+        test.Key(kSpace);
+        test.Play(kWalkSolution);
+        ASSERT_TRUE(test.ctx.Recording.Won);
+        EXPECT_TRUE(test.services.messages.empty());
+        EXPECT_FALSE(std::filesystem::exists(test.solutionsPath));
+    }
+}
+
+}  // namespace
