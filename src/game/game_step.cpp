@@ -120,6 +120,7 @@ bool CountDown(GameWorld& world) {
 
 bool GameStep(GameWorld& world, int act) {
     GameState& game = world.Game;
+    const int asked = act;
     if (act == action::Boss) {
         world.Requests.Minimise = true;
         return true;
@@ -156,6 +157,7 @@ bool GameStep(GameWorld& world, int act) {
     }
 
     if (world.Mode == GameMode::Playing) {
+        world.Requests.Played.StepAction = asked;
         PlayerAction(world, act);
         if (game.Tick % 2 == 0 && !CountDown(world)) return false;
     }

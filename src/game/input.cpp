@@ -51,6 +51,7 @@ void MouseDown(GameWorld& world, int button, int shift, int x, int y, bool taken
         if ((world.Mode == GameMode::Playing || world.Mode == GameMode::Paused) &&
             (world.Game.CheatFlags & cheat::ChooseControl) != 0 && input.PointerOnBoard) {
             ChooseControlledCreature(world, input.PointerCellX, input.PointerCellY);
+            world.Requests.Played.ChosenCell = std::pair{input.PointerCellX, input.PointerCellY};
             return;
         }
     } else if (takenByEditor) {

@@ -40,6 +40,7 @@ void KeyPress(GameWorld& world, int c) {
 
     if (game.TypedKeys.size() > kTypedKeysKept) game.TypedKeys.erase(0, game.TypedKeys.size() - kTypedKeysKept);
     game.TypedKeys += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    world.Requests.Played.Typed += static_cast<char>(c);
 
     if ((game.InBonusLevel || world.Mode == GameMode::SetComplete) && MatchCode(world, "KIT", 0, "", false)) {
         BurstAll(world);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A question the rules need answered before the game can go on.
@@ -13,6 +14,17 @@ enum class WorldQuestion : int {
     None = 0,
     OfferSkip,        // "skip to the next level?" after a long time on a failed level
     AskLevelNumber,   // the level to go to, after the typed code for it
+};
+
+// What an event of the player did to the level in play, told to the shell, which records
+// every play so that it can be replayed.
+struct PlayedInput {
+    // The action of the game step that ran while Playing, as asked (a move towards the
+    // pointer is not yet turned into a direction: the pointer's cell is in the input).
+    std::optional<int> StepAction;
+    std::string Typed;                                  // characters taken into the typed code words
+    std::optional<std::pair<int, int>> ChosenCell;      // a click chose the controlled creature here
+    bool Any() const { return StepAction || !Typed.empty() || ChosenCell; }
 };
 
 struct WorldRequests {
@@ -32,4 +44,5 @@ struct WorldRequests {
     bool BackToEditor = false;            // a tested level ended: the editor takes its level back
     WorldQuestion Question = WorldQuestion::None;
     std::optional<std::int32_t> HighScore;   // a finished game's score, for the high-score table
+    PlayedInput Played;                      // not a request: what the event did, for the recording
 };

@@ -10,6 +10,7 @@
 #include "platform/settings_storage.h"
 #include "shell/frontend.h"
 #include "shell/high_scores.h"
+#include "shell/play_recording.h"
 #include "shell/saved_games.h"
 
 struct Context : GameWorld, Screen {
@@ -31,4 +32,5 @@ struct Context : GameWorld, Screen {
     int SpeedSetting = 2;  // 0 very slow .. 4 very fast; the game clock runs every 600 / (SpeedSetting + 1) ms
     HighScoreTable HighScores;   // the eight best scores on the standard set
     SavedGames Saved;            // the slot last saved to or loaded from, for the Game menu
+    PlayRecording Recording;     // the play of the current level, as the command-line replay takes it
 };

@@ -12,6 +12,7 @@
 #include "game/typed_codes.h"
 #include "platform/file_system.h"
 #include "platform/text_utils.h"
+#include "shell/solution_file.h"
 #include "shell/sound.h"
 #include "shell/view_options.h"
 
@@ -67,7 +68,8 @@ void AskForLevelNumber(Context& ctx) {
 bool Any(const WorldRequests& r) {
     return !r.Sounds.empty() || r.UpdateInterface || r.UpdateLevelList || r.GroundChanged || r.LayoutView ||
            r.FinalScreen || r.KeepPlayerInView || r.DrawInfoBar || r.RedrawView || r.PresentView || r.Minimise ||
-           r.ShowPopUpMenu || r.BackToEditor || r.Question != WorldQuestion::None || r.HighScore.has_value();
+           r.ShowPopUpMenu || r.BackToEditor || r.Question != WorldQuestion::None || r.HighScore.has_value() ||
+           r.Played.Any();
 }
 
 // What the view would show, for a run without a window: only the final screen's stars,
@@ -131,6 +133,13 @@ void CarryOut(Context& ctx) {
         const WorldRequests requests = std::exchange(ctx.Requests, WorldRequests{});
         CarryOutOnce(ctx, requests);
     }
+}
+
+void FollowEvent(Context& ctx, GameMode before) {
+    RecordEvent(ctx, before);
+    CarryOut(ctx);
+    EndRecordingIfLeft(ctx);
+    OfferToKeepSolution(ctx);
 }
 
 bool EnterLevel(Context& ctx, LevelStart kind, int level) {

@@ -30,11 +30,24 @@ Result RunRule(Context& ctx, Result (*rule)(GameWorld&, Params...), Args&&... ar
     }
 }
 
-// The same for an event of the window: the pointer's cell is read from the view first.
+// After an event's rule ran (the mode before it given): records what it did to the level in
+// play, carries out its requests, and offers to keep a won test as the level's solution.
+void FollowEvent(Context& ctx, GameMode before);
+
+// The same for an event of the window: the pointer's cell is read from the view first, and
+// the play of a level is recorded.
 template <class Result, class... Params, class... Args>
 Result Drive(Context& ctx, Result (*rule)(GameWorld&, Params...), Args&&... args) {
     UpdatePointerCell(ctx);
-    return RunRule(ctx, rule, std::forward<Args>(args)...);
+    const GameMode before = ctx.Mode;
+    if constexpr (std::is_void_v<Result>) {
+        rule(ctx, std::forward<Args>(args)...);
+        FollowEvent(ctx, before);
+    } else {
+        Result result = rule(ctx, std::forward<Args>(args)...);
+        FollowEvent(ctx, before);
+        return result;
+    }
 }
 
 // Starts a level of any kind from the shell: reads the set first when it is not in memory
