@@ -145,12 +145,17 @@ std::string ComponentsOf(char character) {
 int ObjectAt(const Context& ctx, int& x, int& y) {
     if (!Inside(ctx, x, y)) return -1;
     int value = ctx.board.At(ObjectLayer, x, y);
-    if (value >= 1 && value <= 3) {
-        x -= value & 1;
-        y -= value / 2;
-        value = ctx.board.At(ObjectLayer, x, y);
-    }
-    return value;
+    if (value < 1 || value > 3) return value;
+    // A continuation marker leads to its object's anchor. One that leads off the level, or to
+    // a cell whose object does not cover this one, belongs to nothing: an empty cell.
+    const int ax = x - (value & 1), ay = y - value / 2;
+    if (!Inside(ctx, ax, ay)) return 0;
+    const int anchor = ctx.board.At(ObjectLayer, ax, ay);
+    const CellSize size = Footprint(anchor);
+    if (anchor <= 3 || x - ax >= size.w || y - ay >= size.h) return 0;
+    x = ax;
+    y = ay;
+    return anchor;
 }
 
 int TerrainJoin(const Context& ctx, int x, int y) {
