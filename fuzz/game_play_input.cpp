@@ -28,14 +28,10 @@ void Require(bool condition, const char* what) {
 // goes through the level checks, which leave no overlapping objects, so every board of a
 // level of the set starts whole and no move may break it.
 void CheckInvariants(const Context& ctx) {
-    const GameState& game = ctx.Game;
-    Require(game.Tick >= 0 && game.Tick <= 60, "tick range");
-    Require(game.Lives >= 0, "lives");
-    for (int count : game.ApeCounts) Require(count >= 0, "ape count");
-    if (game.InBonusLevel || ctx.Mode == GameMode::SetComplete || ctx.Mode == GameMode::Idle) return;
-    const std::string broken = FindBrokenInvariant(ctx.board, ctx.Level.Width, ctx.Level.Height, game);
+    const std::string broken =
+        FindBrokenStepInvariant(ctx.board, ctx.Level.Width, ctx.Level.Height, ctx.Game, ctx.Mode);
     if (!broken.empty()) std::fprintf(stderr, "%s\n", broken.c_str());
-    Require(broken.empty(), "board invariants");
+    Require(broken.empty(), "game invariants");
 }
 
 }  // namespace

@@ -57,3 +57,13 @@ std::string FindBrokenInvariant(const Board& board, int width, int height, const
             return At("flying arrow outside the level", slot.X, slot.Y);
     return "";
 }
+
+std::string FindBrokenStepInvariant(const Board& board, int width, int height, const GameState& game, GameMode mode) {
+    if (game.Tick < 0 || game.Tick > 60) return "tick " + std::to_string(game.Tick) + " out of range";
+    if (game.Lives < 0) return "lives below zero";
+    for (int count : game.ApeCounts)
+        if (count < 0) return "an ape count below zero";
+    if (game.InBonusLevel || mode == GameMode::SetComplete || mode == GameMode::Idle || mode == GameMode::Editing)
+        return "";
+    return FindBrokenInvariant(board, width, height, game);
+}

@@ -8,7 +8,13 @@
 #include <string>
 
 #include "game/board.h"
+#include "game/game_mode.h"
 #include "game/game_state.h"
 
 // "" when every rule holds, otherwise the first broken one and where.
 std::string FindBrokenInvariant(const Board& board, int width, int height, const GameState& game);
+
+// The same after a step in any mode: the game's counters in their ranges always, and the
+// board's rules above while a level of the set is on it (not on the start-up screen, in a
+// bonus level or on the final screen, whose boards follow rules of their own).
+std::string FindBrokenStepInvariant(const Board& board, int width, int height, const GameState& game, GameMode mode);

@@ -11,6 +11,7 @@
 #include "platform/fake_services.h"
 #include "shell/context.h"
 #include "shell/replay.h"
+#include "soak_command.h"
 
 #ifdef QUILLABY_CLI_RENDER
 #include "render_command.h"
@@ -63,11 +64,13 @@ int main(int argc, char** argv) {
 #ifdef QUILLABY_CLI_RENDER
     if (argc > 1 && std::string(argv[1]) == "render") return RunRenderCommand(argc - 2, argv + 2);
 #endif
+    if (argc > 1 && std::string(argv[1]) == "soak") return RunSoakCommand(argc - 2, argv + 2);
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     const auto options = ParseCliArguments(args, &error);
     if (!options) {
         std::cerr << "quillaby-cli: " << error << "\n" << CliUsage();
+        std::cerr << "       quillaby-cli soak [--steps N] [--seed S] [--set SET.qby]\n";
 #ifdef QUILLABY_CLI_RENDER
         std::cerr << "       quillaby-cli render SET.qby LEVEL|startup|bonus|final OUT.png [--seed N] [--actions A]\n"
                      "                           [--scale Z] [--bar 0|1|2] [--intro] [--size WxH] [--sprites DIR]\n";
