@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what Quillaby needs to build, run and test on Debian 12, skipping the package
 # manager when everything is already there. Runs as root or through sudo.
+# With --packaging: what building the Debian package adds (scripts/package.sh).
 set -euo pipefail
 
 packages=(
@@ -9,7 +10,11 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth
+  desktop-file-utils appstream
 )
+if [ "${1:-}" = "--packaging" ]; then
+  packages=(dpkg-dev file lintian)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
