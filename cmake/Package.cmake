@@ -1,6 +1,6 @@
 # The Debian package, built with CPack from an install with the prefix /usr:
 #   cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-#         -DQUILLABY_INSTALL_BINDIR=games -DBUILD_TESTING=OFF -DQUILLABY_BUILD_BENCH=OFF
+#         -DBUILD_TESTING=OFF -DQUILLABY_BUILD_BENCH=OFF -DQUILLABY_BUILD_GENERATORS=OFF
 #   cmake --build build-package && (cd build-package && cpack -G DEB)
 # scripts/package.sh does just that. The libraries it needs come from the programs
 # themselves (dpkg-shlibdeps); Qt's platform plugins are a package of their own.
