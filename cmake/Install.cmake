@@ -1,5 +1,5 @@
 # What `cmake --install` lays out under the prefix:
-#   bin/quillaby, bin/quillaby-cli          (QUILLABY_INSTALL_BINDIR: bin/ unless told otherwise)
+#   bin/quillaby, bin/quillaby-cli          (QUILLABY_INSTALL_BINDIR; the Debian package uses games/)
 #   share/quillaby/     Default.qby, Help.htm, help/*.png, sounds/*.wav, sprites/*.png, icons/quillaby.png
 #   share/icons/hicolor/{16x16..256x256,scalable}/apps/quillaby.{png,svg}
 #   share/applications/quillaby.desktop and quillaby-edit.desktop (hidden: "Open With" the editor)
