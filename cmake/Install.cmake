@@ -2,7 +2,8 @@
 #   bin/quillaby, bin/quillaby-cli          (QUILLABY_INSTALL_BINDIR; the Debian package uses games/)
 #   share/quillaby/     Default.qby, Help.htm, help/*.png, sounds/*.wav, sprites/*.png, icons/quillaby.png
 #   share/icons/hicolor/{16x16..256x256,scalable}/apps/quillaby.{png,svg}
-#   share/applications/quillaby.desktop and quillaby-edit.desktop (hidden: "Open With" the editor)
+#   share/applications/quillaby.desktop and quillaby.editor.desktop (hidden: "Open With" the
+#                       editor; named to sort after quillaby.desktop, which stays the default)
 #   share/mime/packages/quillaby.xml        the system-wide file type
 #   share/metainfo/org.example.quillaby.metainfo.xml   what software centres show
 #   share/man/man6/quillaby.6.gz, quillaby-cli.6.gz
@@ -38,7 +39,7 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/sprites
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/quillaby.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
-install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/quillaby.desktop ${PROJECT_SOURCE_DIR}/data/desktop/quillaby-edit.desktop
+install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/quillaby.desktop ${PROJECT_SOURCE_DIR}/data/desktop/quillaby.editor.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/org.example.quillaby.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

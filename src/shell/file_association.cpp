@@ -104,7 +104,7 @@ std::string XdgDesktopIntegration::DesktopEntryPath() const {
 }
 
 std::string XdgDesktopIntegration::EditorEntryPath() const {
-    return (fs::path(dataHome_) / "applications" / "quillaby-edit.desktop").string();
+    return (fs::path(dataHome_) / "applications" / "quillaby.editor.desktop").string();
 }
 
 std::string XdgDesktopIntegration::MimePackagePath() const {

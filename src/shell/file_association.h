@@ -33,7 +33,9 @@ std::vector<std::string> XdgDataDirs(const char* xdgDataDirs);
 
 // Writes and removes, below dataHome:
 //   applications/quillaby.desktop       the program with its Open and Edit actions
-//   applications/quillaby-edit.desktop  hidden: opens a set in the editor, for "Open With"
+//   applications/quillaby.editor.desktop  hidden: opens a set in the editor, for "Open With";
+//                                       its name sorts after the player's, which so stays the
+//                                       file type's default where the user chose none
 //   mime/packages/quillaby.xml          the type application/x-quillaby-levels for *.qby
 //   icons/hicolor/48x48/apps/quillaby.png  copied from iconSource when it exists
 // then refreshes the desktop's caches with update-mime-database and update-desktop-database.

@@ -167,7 +167,7 @@ protected:
 TEST_F(XdgFilesTest, InstallWritesTheEntriesTheTypeAndTheIconAndRefreshesTheCaches) {
     EXPECT_TRUE(desktop.Install());
     EXPECT_EQ(desktop.DesktopEntryPath(), folder.File("applications/quillaby.desktop"));
-    EXPECT_EQ(desktop.EditorEntryPath(), folder.File("applications/quillaby-edit.desktop"));
+    EXPECT_EQ(desktop.EditorEntryPath(), folder.File("applications/quillaby.editor.desktop"));
     EXPECT_EQ(desktop.MimePackagePath(), folder.File("mime/packages/quillaby.xml"));
     EXPECT_EQ(desktop.IconPath(), folder.File("icons/hicolor/48x48/apps/quillaby.png"));
 
