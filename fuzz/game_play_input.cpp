@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/board.h"
+#include "game/board_invariants.h"
 #include "game/tile_codes.h"
 #include "game/game_step.h"
 #include "game/input.h"
@@ -24,47 +24,14 @@ void Require(bool condition, const char* what) {
     std::abort();
 }
 
-int ApesOnBoard(const Context& ctx) {
-    int apes = 0;
-    for (int y = 0; y < ctx.Level.Height; ++y)
-        for (int x = 0; x < ctx.Level.Width; ++x) {
-            const int code = ctx.board.At(ObjectLayer, x, y);
-            if (code >= 10 && IsApeKind(KindOf(code))) ++apes;
-        }
-    return apes;
-}
-
-// Every anchor's other cells hold its continuation markers. A hand-written map can
-// overlap two objects where neither's anchor is covered; such a board starts broken.
-bool FootprintsIntact(const Context& ctx) {
-    for (int y = 0; y < ctx.Level.Height; ++y)
-        for (int x = 0; x < ctx.Level.Width; ++x) {
-            const int code = ctx.board.At(ObjectLayer, x, y);
-            if (code < 10) continue;
-            const CellSize size = Footprint(code);
-            for (int l = 0; l < size.h; ++l)
-                for (int m = 0; m < size.w; ++m)
-                    if ((l || m) && ctx.board.At(ObjectLayer, x + m, y + l) != m + 2 * l) return false;
-        }
-    return true;
-}
-
-// What must hold after every step, whatever the level and the actions. On a board that
-// starts whole, no move may break an object's footprint, and every ape on the board is
-// counted once by the number of bananas it holds.
-void CheckInvariants(const Context& ctx, bool wholeBoard) {
-    const GameState& game = ctx.Game;
-    Require(ctx.Level.Width >= 4 && ctx.Level.Width <= 40 && ctx.Level.Height >= 4 && ctx.Level.Height <= 40, "level size");
-    Require(game.Tick >= 0 && game.Tick <= 60, "tick range");
-    Require(game.Lives >= 0, "lives");
-    int apes = 0;
-    for (int count : game.ApeCounts) {
-        Require(count >= 0, "ape count");
-        apes += count;
-    }
-    if (!wholeBoard || game.InBonusLevel || ctx.Mode == GameMode::SetComplete) return;
-    Require(FootprintsIntact(ctx), "footprints intact");
-    Require(ApesOnBoard(ctx) == apes, "apes on the board match their counts");
+// What must hold after every step, whatever the level and the actions. Every level start
+// goes through the level checks, which leave no overlapping objects, so every board of a
+// level of the set starts whole and no move may break it.
+void CheckInvariants(const Context& ctx) {
+    const std::string broken =
+        FindBrokenStepInvariant(ctx.board, ctx.Level.Width, ctx.Level.Height, ctx.Game, ctx.Mode);
+    if (!broken.empty()) std::fprintf(stderr, "%s\n", broken.c_str());
+    Require(broken.empty(), "game invariants");
 }
 
 }  // namespace
@@ -84,10 +51,7 @@ void RunGamePlayInput(const std::uint8_t* data, std::size_t size) {
     if (!ReadLevelSet(ctx.Set, ctx.services, "")) return;
     ctx.Set.SetPath = "fuzz.qby";   // never read again: the set stays loaded
     if (!StartReplay(ctx, 1, split)) return;
-    int counted = 0;
-    for (int count : ctx.Game.ApeCounts) counted += count;
-    const bool wholeBoard = FootprintsIntact(ctx) && counted == ApesOnBoard(ctx);
-    CheckInvariants(ctx, wholeBoard);
+    CheckInvariants(ctx);
 
     // Each byte: a step with an action, a clock tick, a typed letter, a pointer or a click.
     for (std::size_t i = split + 1; i < bytes.size(); ++i) {
@@ -109,6 +73,6 @@ void RunGamePlayInput(const std::uint8_t* data, std::size_t size) {
             step.kind = ReplayAction::Kind::Proceed;
         }
         ApplyReplayAction(ctx, host, step);
-        CheckInvariants(ctx, wholeBoard);
+        CheckInvariants(ctx);
     }
 }

@@ -5,6 +5,7 @@
 #   scripts/install-deps.sh play   what building and playing the game needs
 #   scripts/install-deps.sh        that, and the test, fuzzing, benchmark and screenshot tools
 #   add --list to print the packages instead of installing them
+#   add --packaging for what building the Debian package adds (scripts/package.sh)
 set -euo pipefail
 
 play_packages=(
@@ -16,10 +17,15 @@ develop_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth
+  desktop-file-utils appstream
 )
+packaging_packages=(dpkg-dev file lintian)
 
-packages=("${play_packages[@]}")
-[ "${1:-}" = play ] || packages+=("${develop_packages[@]}")
+case "${1:-}" in
+  play) packages=("${play_packages[@]}") ;;
+  --packaging) packages=("${packaging_packages[@]}") ;;
+  *) packages=("${play_packages[@]}" "${develop_packages[@]}") ;;
+esac
 if [ "${!#:-}" = --list ]; then
   printf '%s\n' "${packages[@]}"
   exit 0

@@ -153,12 +153,17 @@ std::string ComponentsOf(char character) {
 int ObjectAt(const Board& board, const LevelRecord& level, int& x, int& y) {
     if (!Inside(level, x, y)) return -1;
     int value = board.At(ObjectLayer, x, y);
-    if (value >= 1 && value <= 3) {
-        x -= value & 1;
-        y -= value / 2;
-        value = board.At(ObjectLayer, x, y);
-    }
-    return value;
+    if (value < 1 || value > 3) return value;
+    // A continuation marker leads to its object's anchor. One that leads off the level, or to
+    // a cell whose object does not cover this one, belongs to nothing: an empty cell.
+    const int ax = x - (value & 1), ay = y - value / 2;
+    if (!Inside(level, ax, ay)) return 0;
+    const int anchor = board.At(ObjectLayer, ax, ay);
+    const CellSize size = Footprint(anchor);
+    if (anchor <= 3 || x - ax >= size.w || y - ay >= size.h) return 0;
+    x = ax;
+    y = ay;
+    return anchor;
 }
 
 int ObjectAt(const GameWorld& world, int& x, int& y) { return ObjectAt(world.board, world.Level, x, y); }

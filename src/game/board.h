@@ -52,7 +52,8 @@ CellSize Footprint(int code);
 // The component characters of a composite map character; "" for a single component.
 std::string ComponentsOf(char character);
 
-// The object covering (x, y), with (x, y) moved to its anchor; −1 outside the level.
+// The object covering (x, y), with (x, y) moved to its anchor; −1 outside the level, 0 for
+// an empty cell or a stray continuation marker.
 int ObjectAt(const GameWorld& world, int& x, int& y);
 // −1 outside the level and for lake, wall and bush; 0 for floor; a fence's run bits.
 int TerrainJoin(const GameWorld& world, int x, int y);

@@ -1,6 +1,7 @@
 #include "levels/validation.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "game/board.h"
 #include "levels/level_record.h"
@@ -26,6 +27,41 @@ std::string RatioText(int bananas, int apes) {
         if (fraction % 10 != 0) text += static_cast<char>('0' + fraction % 10);
     }
     return text;
+}
+
+// A hand-written map can overlap two multi-cell objects; the board could not hold both, as
+// each cell keeps one continuation marker. Going in reading order, an object whose footprint
+// meets one kept before it is dropped, so the first one written wins. A map without such
+// overlaps comes back unchanged; objects that stick out are left for SpreadObjects, and a
+// second player, which CheckLevel removes anyway, takes no room.
+std::string DropOverlappingObjects(const LevelRecord& level, std::string map) {
+    const int width = level.Width, height = level.Height;
+    if (width <= 0 || height <= 0) return map;
+    std::vector<bool> taken(map.size(), false);
+    bool playerKept = false;
+    for (std::size_t i = 0; i < map.size(); ++i) {
+        if (map[i] == '@' && playerKept) continue;
+        CellSize size = Footprint(TileForChar(map[i], ObjectLayer));
+        if (size.w * size.h <= 1) continue;
+        int column = static_cast<int>(i % static_cast<std::size_t>(width));
+        int row = static_cast<int>(i / static_cast<std::size_t>(width));
+        if (column + size.w > width || row + size.h > height) continue;
+        auto each = [&](auto visit) {
+            for (int r = row; r < row + size.h; ++r)
+                for (int c = column; c < column + size.w; ++c) {
+                    std::size_t cell = static_cast<std::size_t>(r * width + c);
+                    if (cell < map.size() && !visit(cell)) return false;
+                }
+            return true;
+        };
+        if (each([&](std::size_t cell) { return !taken[cell]; })) {
+            each([&](std::size_t cell) { return taken[cell] = true; });
+            playerKept = playerKept || map[i] == '@';
+        } else {
+            map[i] = '.';
+        }
+    }
+    return map;
 }
 
 }  // namespace
@@ -71,6 +107,7 @@ bool CheckLevel(LevelRecord& level, Services* report) {
     const std::size_t cells = static_cast<std::size_t>(std::max(0, level.Width * level.Height));
     level.Map.resize(cells, '.');
     std::replace(level.Map.begin(), level.Map.end(), kFillerChar, '.');
+    level.Map = DropOverlappingObjects(level, std::move(level.Map));
     level.Map = SpreadObjects(level, std::move(level.Map), kFillerChar);
 
     std::size_t player = level.Map.find('@');

@@ -6,12 +6,15 @@
 #include <optional>
 #include <string>
 
-// Reads at most maxBytes from the start of the file; nothing on failure, with the
-// system's description of the error in *error.
+// Reads at most maxBytes from the start of a regular file; nothing on failure, with the
+// system's description of the error in *error. Anything but a regular file is refused
+// without waiting on it (a named pipe would block).
 std::optional<std::string> ReadFilePrefix(const std::string& path, std::size_t maxBytes, std::string* error);
 
 // Replaces the file's whole content: writes a temporary file beside it, flushes it to
-// disk and renames it over the target, so a failure at any point leaves the old file.
+// disk, renames it over the target and syncs the folder, so a failure at any point leaves
+// the old file. A symbolic link is followed and kept. Temporaries that earlier saves into
+// the folder left behind when they were killed are removed first.
 bool ReplaceFileContent(const std::string& path, const std::string& content, std::string* error);
 
 bool FileExists(const std::string& path);                       // a regular file (or a link to one)

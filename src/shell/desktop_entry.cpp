@@ -48,9 +48,10 @@ std::optional<std::string> DesktopEntryText(std::string_view programPath) {
     // "--" before the file keeps a file name that starts with "-" from reading as an option.
     const std::string open = *program + " -- %f";
     const std::string edit = *program + " --edit -- %f";
-    return "[Desktop Entry]\n"
+    return std::string(kWrittenEntryMark) + "\n"
+           "[Desktop Entry]\n"
            "Type=Application\n"
-           "Version=1.5\n"
+           "Version=1.4\n"
            "Name=Quillaby\n"
            "GenericName=Tile puzzle game\n"
            "Comment=Hand out the bananas equally between the hungry apes\n"
@@ -58,6 +59,7 @@ std::optional<std::string> DesktopEntryText(std::string_view programPath) {
            "Icon=" + std::string(kIconName) + "\n"
            "Terminal=false\n"
            "Categories=Game;LogicGame;\n"
+           "Keywords=puzzle;apes;bananas;level editor;\n"
            "MimeType=" + std::string(kLevelsMimeType) + ";\n"
            "Actions=Open;Edit;\n"
            "\n"
@@ -68,6 +70,24 @@ std::optional<std::string> DesktopEntryText(std::string_view programPath) {
            "[Desktop Action Edit]\n"
            "Name=Edit levels\n"
            "Exec=" + edit + "\n";
+}
+
+std::optional<std::string> EditorEntryText(std::string_view programPath) {
+    auto program = QuoteExecArgument(programPath);
+    if (!program) return std::nullopt;
+    return std::string(kWrittenEntryMark) + "\n"
+           "[Desktop Entry]\n"
+           "Type=Application\n"
+           "Version=1.4\n"
+           "Name=Quillaby Level Editor\n"
+           "GenericName=Level editor\n"
+           "Comment=Edit a set of Quillaby levels\n"
+           "Exec=" + *program + " --edit -- %f\n"
+           "Icon=" + std::string(kIconName) + "\n"
+           "Terminal=false\n"
+           "NoDisplay=true\n"
+           "Categories=Game;LogicGame;\n"
+           "MimeType=" + std::string(kLevelsMimeType) + ";\n";
 }
 
 std::string MimePackageText() {

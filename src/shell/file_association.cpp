@@ -76,15 +76,35 @@ std::string XdgDataHome(const char* xdgDataHome, const char* home) {
     return "";
 }
 
+std::vector<std::string> XdgDataDirs(const char* xdgDataDirs) {
+    if (!xdgDataDirs || xdgDataDirs[0] == '\0') return {"/usr/local/share", "/usr/share"};
+    std::vector<std::string> dirs;
+    const std::string_view list = xdgDataDirs;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        std::size_t end = list.find(':', start);
+        if (end == std::string_view::npos) end = list.size();
+        const std::string_view dir = list.substr(start, end - start);
+        if (!dir.empty() && dir.front() == '/') dirs.emplace_back(dir);
+        start = end + 1;
+    }
+    return dirs;
+}
+
 XdgDesktopIntegration::XdgDesktopIntegration(std::string dataHome, std::string programPath, std::string iconSource,
-                                             CommandRunner runner)
+                                             CommandRunner runner, std::vector<std::string> systemDataDirs)
     : dataHome_(std::move(dataHome)),
       programPath_(std::move(programPath)),
       iconSource_(std::move(iconSource)),
-      runner_(std::move(runner)) {}
+      runner_(std::move(runner)),
+      systemDataDirs_(std::move(systemDataDirs)) {}
 
 std::string XdgDesktopIntegration::DesktopEntryPath() const {
     return (fs::path(dataHome_) / "applications" / "quillaby.desktop").string();
+}
+
+std::string XdgDesktopIntegration::EditorEntryPath() const {
+    return (fs::path(dataHome_) / "applications" / "quillaby.editor.desktop").string();
 }
 
 std::string XdgDesktopIntegration::MimePackagePath() const {
@@ -95,8 +115,28 @@ std::string XdgDesktopIntegration::IconPath() const {
     return (fs::path(dataHome_) / "icons" / "hicolor" / "48x48" / "apps" / "quillaby.png").string();
 }
 
+bool XdgDesktopIntegration::RegisteredSystemWide() const {
+    std::error_code error;
+    for (const std::string& dir : systemDataDirs_) {
+        const fs::path entry = fs::path(dir) / "applications" / "quillaby.desktop";
+        // The user's own folder may be listed too; its entry is not a system-wide install.
+        if (fs::is_regular_file(entry, error) && !fs::equivalent(entry, DesktopEntryPath(), error)) return true;
+    }
+    return false;
+}
+
 bool XdgDesktopIntegration::Install() {
     if (dataHome_.empty()) return false;
+    if (RegisteredSystemWide()) {
+        if (RemoveOwnFiles()) RefreshCaches();
+        return true;
+    }
+    // A menu entry must start something: the program file must be there to be run.
+    if (programPath_.empty() || programPath_.front() != '/' || ::access(programPath_.c_str(), X_OK) != 0 ||
+        !fs::is_regular_file(programPath_)) {
+        if (RemoveOwnFiles()) RefreshCaches();
+        return false;
+    }
     // Every start calls this: files that are already up to date are left alone, and the
     // desktop's caches are refreshed only after a change.
     bool changed = false;
@@ -106,16 +146,34 @@ bool XdgDesktopIntegration::Install() {
         ok = WriteTextFile(IconPath(), ReadWholeFile(iconSource_), &changed) && ok;
     auto entry = DesktopEntryText(programPath_);
     ok = entry && WriteTextFile(DesktopEntryPath(), *entry, &changed) && ok;
+    auto editor = EditorEntryText(programPath_);
+    ok = editor && WriteTextFile(EditorEntryPath(), *editor, &changed) && ok;
     if (changed) RefreshCaches();
     return ok;
 }
 
 bool XdgDesktopIntegration::Remove() {
     if (dataHome_.empty()) return false;
-    bool removed = RemoveFile(MimePackagePath());
-    removed = RemoveFile(IconPath()) || removed;
-    removed = RemoveFile(DesktopEntryPath()) || removed;
+    const bool removed = RemoveOwnFiles();
     if (removed) RefreshCaches();
+    return removed;
+}
+
+// Takes away what Install wrote: the entries by the mark on their first line, the type
+// and the icon by their content, so a file of the same name that the user made stays.
+bool XdgDesktopIntegration::RemoveOwnFiles() {
+    auto written = [](const std::string& path, auto isOurs) {
+        std::error_code error;
+        return fs::is_regular_file(path, error) && isOurs(ReadWholeFile(path)) && RemoveFile(path);
+    };
+    auto marked = [](const std::string& text) { return text.rfind(kWrittenEntryMark, 0) == 0; };
+    bool removed = written(DesktopEntryPath(), marked);
+    removed = written(EditorEntryPath(), marked) || removed;
+    removed = written(MimePackagePath(), [](const std::string& text) { return text == MimePackageText(); }) || removed;
+    std::error_code error;
+    const bool iconKnown = !iconSource_.empty() && fs::is_regular_file(iconSource_, error);
+    const std::string icon = iconKnown ? ReadWholeFile(iconSource_) : std::string();
+    removed = written(IconPath(), [&](const std::string& text) { return iconKnown && text == icon; }) || removed;
     return removed;
 }
 

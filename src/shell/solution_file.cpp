@@ -8,7 +8,7 @@
 #include "platform/file_system.h"
 #include "platform/text_utils.h"
 #include "shell/context.h"
-#include "shell/file_utils.h"
+#include "platform/file_utils.h"
 
 namespace {
 

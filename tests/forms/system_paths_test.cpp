@@ -44,6 +44,12 @@ TEST_P(SystemPathsTest, ANameMadeByQtOpensThroughTheCoreAndComesBack) {
 
 TEST_P(SystemPathsTest, TheDesktopEntryIsUtf8AndNamesTheProgram) {
     const QString program = Folder() + "/" + Name() + "/bin/quillaby";
+    // Desktop files only ever name a program that is there.
+    ASSERT_TRUE(QDir().mkpath(Folder() + "/" + Name() + "/bin"));
+    QFile file(program);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
     XdgDesktopIntegration desktop(PathFromQt(Folder() + "/share"), PathFromQt(program), "",
                                   [](const std::vector<std::string>&) { return true; });
     ASSERT_TRUE(desktop.Install());

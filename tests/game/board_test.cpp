@@ -80,6 +80,20 @@ TEST_F(BoardTest, MultiCellObjectKeepsItsCodeInTheAnchorAndMarkersElsewhere) {
     EXPECT_EQ(x, 4);   // left unchanged outside the level
 }
 
+TEST_F(BoardTest, AContinuationMarkerWithoutItsObjectIsAnEmptyCell) {
+    Build({"o...", "....", "....", "...."});
+    // A marker on the top row or the left column that points off the level, one that points
+    // at an empty cell, and one whose anchor holds an object too small to reach it.
+    const struct { int x, y, marker; } strays[] = {{2, 0, 2}, {0, 2, 1}, {0, 3, 3}, {3, 2, 3}, {1, 0, 1}};
+    for (const auto& stray : strays) t.ctx.board.At(ObjectLayer, stray.x, stray.y) = static_cast<std::uint8_t>(stray.marker);
+    for (const auto& stray : strays) {
+        int x = stray.x, y = stray.y;
+        EXPECT_EQ(ObjectAt(t.ctx, x, y), 0) << stray.x << "," << stray.y;
+        EXPECT_EQ(x, stray.x);
+        EXPECT_EQ(y, stray.y);
+    }
+}
+
 TEST_F(BoardTest, ObjectsThatWouldStickOutAreDropped) {
     Build({"...O", "....", "....", "@..."});
     EXPECT_EQ(At(ObjectLayer, 3, 0), 0);

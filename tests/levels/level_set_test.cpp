@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "temp_folder.h"
 #include "test_context.h"
 #include "shell/current_level.h"
@@ -175,6 +177,16 @@ TEST_F(LevelSetTest, ReadErrorsNameTheSource) {
     EXPECT_EQ(messages[1], "Sorry, the levels could not be loaded, because the following error occurred:\r\n\r\n"
                            "No such file or directory");
     EXPECT_EQ(messages[2].rfind("Sorry, the levels could not be pasted, because the following error occurred:", 0), 0u);
+}
+
+TEST_F(LevelSetTest, ANamedPipeIsRefusedWithItsReasonAndTheSetStays) {
+    const std::string pipe = folder.File("pipe.qby");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    t.ctx.Set.Levels = {kLevelA};
+    EXPECT_FALSE(ReadLevelSet(t.ctx.Set, t.ctx.services, pipe));   // returns at once: nobody ever writes to it
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Sorry, the levels could not be loaded, because the following "
+                                                   "error occurred:\r\n\r\nThis is a named pipe, not a regular file."});
+    EXPECT_EQ(t.ctx.Set.Levels, std::vector<std::string>{kLevelA});
 }
 
 TEST_F(LevelSetTest, OnlyTheFirstTenMillionCharactersAreRead) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "game/board.h"
+#include "game/board_invariants.h"
 #include "test_context.h"
 
 namespace {
@@ -71,6 +75,76 @@ TEST(CheckLevel, NormalisesTheMap) {
         EXPECT_TRUE(CheckLevel(t.ctx.Level)) << c.what;
         EXPECT_EQ(t.ctx.Level.Map, c.normal) << c.what;
     }
+}
+
+TEST(CheckLevel, OfTwoOverlappingObjectsTheLaterIsDropped) {
+    struct Case { const char* what; int w, h; std::string map, normal; };
+    const Case cases[] = {
+        // The rodent's right cell is the player's lower cell; neither covers the other's anchor.
+        {"rodent under a player", 4, 4, ".@..E...........", ".@...`.........."},
+        {"two apes sharing a cell", 4, 4, ".a..a...........", ".a`..``........."},
+        {"boulder and ape", 5, 4, ".O...a..........o...", ".O`...``........o..."},
+        // A later object whose anchor lies under an earlier one is dropped too, and the cells
+        // it would have covered keep what the map put there.
+        {"ape on an ape's anchor", 4, 4, "a...ao..oo.o....", "a`..``..oo.o...."},
+        // A second player is removed later on, as before; it takes no room from others.
+        {"second player over an ape", 4, 4, "@.@..a..........", "@...`a`..``....."},
+    };
+    for (const auto& c : cases) {
+        TestContext t;
+        t.SetMap(c.w, c.h, c.map);
+        EXPECT_TRUE(CheckLevel(t.ctx.Level)) << c.what;
+        EXPECT_EQ(t.ctx.Level.Map, c.normal) << c.what;
+    }
+}
+
+// Every board built from a checked map starts whole, and a map without overlapping objects
+// comes out of the check exactly as the older rule made it (spreading alone), so the
+// levels already saved play as before.
+TEST(CheckLevel, EveryCheckedMapBuildsAWholeBoardAndMapsWithoutOverlapsKeepTheirForm) {
+    const std::string alphabet = std::string(40, '.') + "@aAbBOEe" + "o1C~0";
+    std::uint32_t state = 12345;
+    auto next = [&](std::uint32_t n) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % n;
+    };
+    int withoutOverlaps = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const int width = 4 + static_cast<int>(next(6)), height = 4 + static_cast<int>(next(6));
+        std::string map;
+        for (int i = 0; i < width * height; ++i) map += alphabet[next(static_cast<std::uint32_t>(alphabet.size()))];
+
+        TestContext t;
+        t.SetMap(width, height, map);
+        CheckLevel(t.ctx.Level);
+        BuildBoard(t.ctx, 0, 0, -1, -1);
+        GameState game;
+        const std::string& normal = t.ctx.Level.Map;
+        for (std::size_t held = 0; held < 4; ++held)
+            game.ApeCounts[held] = static_cast<std::int16_t>(std::count(normal.begin(), normal.end(), "aAbB"[held]));
+        ASSERT_EQ(FindBrokenInvariant(t.ctx.board, width, height, game), "") << map;
+
+        // Footprints of the objects that fit, in cells; an overlap shows as a cell counted twice.
+        std::vector<int> cover(map.size(), 0);
+        bool overlaps = false;
+        for (std::size_t i = 0; i < map.size(); ++i) {
+            CellSize size = Footprint(TileForChar(map[i], ObjectLayer));
+            const int column = static_cast<int>(i) % width, row = static_cast<int>(i) / width;
+            if (size.w * size.h == 1 || column + size.w > width || row + size.h > height) continue;
+            for (int r = row; r < row + size.h; ++r)
+                for (int c = column; c < column + size.w; ++c) overlaps |= ++cover[static_cast<std::size_t>(r * width + c)] > 1;
+        }
+        if (overlaps) continue;
+        ++withoutOverlaps;
+        LevelRecord level;
+        level.Width = static_cast<std::int16_t>(width);
+        level.Height = static_cast<std::int16_t>(height);
+        std::string older = SpreadObjects(level, map, kFillerChar);
+        const std::size_t player = older.find('@');
+        if (player != std::string::npos) std::replace(older.begin() + static_cast<std::ptrdiff_t>(player) + 1, older.end(), '@', '.');
+        EXPECT_EQ(normal, older) << map;
+    }
+    EXPECT_GT(withoutOverlaps, 100);   // the generator must also make maps the older rule handled
 }
 
 TEST(CheckLevel, WithoutTheReportFlagALevelWithoutPlayerIsAccepted) {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "fake_services.h"
@@ -125,37 +127,62 @@ class XdgFilesTest : public ::testing::Test {
 protected:
     XdgFilesTest()
         : icon(source.Write("icon.png", "PNG bytes")),
-          desktop(folder.Path().string(), "/opt/my games/bin/quillaby", icon, [this](const std::vector<std::string>& c) {
-              commands.push_back(c);
-              return toolsPresent;
-          }) {}
+          program(MakeProgram(source)),
+          desktop(folder.Path().string(), program, icon, Runner(), {system.Path().string()}) {}
 
+    // A program file in a folder with a blank in its name, as a user may unpack it.
+    static std::string MakeProgram(const TempFolder& where) {
+        std::filesystem::create_directories(where.File("my games"));
+        const std::string path = where.Write("my games/quillaby", "#!/bin/sh\n");
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+        return path;
+    }
+    CommandRunner Runner() {
+        return [this](const std::vector<std::string>& c) {
+            commands.push_back(c);
+            return toolsPresent;
+        };
+    }
     bool Exists(const std::string& path) const { return std::filesystem::exists(path); }
     std::string Read(const std::string& path) const {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
+    // What a package or `cmake --install` puts into a system-wide data folder.
+    void InstallSystemWide() {
+        std::filesystem::create_directories(system.File("applications"));
+        system.Write("applications/quillaby.desktop", "[Desktop Entry]\n");
+    }
 
     TempFolder folder;
     TempFolder source;
+    TempFolder system;
     std::string icon;
+    std::string program;
     std::vector<std::vector<std::string>> commands;
     bool toolsPresent = false;
     XdgDesktopIntegration desktop;
 };
 
-TEST_F(XdgFilesTest, InstallWritesTheEntryTheTypeAndTheIconAndRefreshesTheCaches) {
+TEST_F(XdgFilesTest, InstallWritesTheEntriesTheTypeAndTheIconAndRefreshesTheCaches) {
     EXPECT_TRUE(desktop.Install());
     EXPECT_EQ(desktop.DesktopEntryPath(), folder.File("applications/quillaby.desktop"));
+    EXPECT_EQ(desktop.EditorEntryPath(), folder.File("applications/quillaby.editor.desktop"));
     EXPECT_EQ(desktop.MimePackagePath(), folder.File("mime/packages/quillaby.xml"));
     EXPECT_EQ(desktop.IconPath(), folder.File("icons/hicolor/48x48/apps/quillaby.png"));
 
+    const std::string quoted = "\"" + program + "\"";
     const std::string entry = Read(desktop.DesktopEntryPath());
-    for (const char* line : {"[Desktop Entry]\n", "Type=Application\n", "Name=Quillaby\n",
-                             "Exec=\"/opt/my games/bin/quillaby\" -- %f\n", "Icon=quillaby\n",
-                             "MimeType=application/x-quillaby-levels;\n", "Actions=Open;Edit;\n",
-                             "[Desktop Action Edit]\n", "Exec=\"/opt/my games/bin/quillaby\" --edit -- %f\n"})
+    for (const std::string& line : std::vector<std::string>{"[Desktop Entry]\n", "Type=Application\n", "Version=1.4\n", "Name=Quillaby\n",
+                                   "Exec=" + quoted + " -- %f\n", "Icon=quillaby\n",
+                                   "MimeType=application/x-quillaby-levels;\n", "Actions=Open;Edit;\n",
+                                   "[Desktop Action Edit]\n", "Exec=" + quoted + " --edit -- %f\n"})
         EXPECT_NE(entry.find(line), std::string::npos) << line;
+    // The editor's own entry, hidden from the menu, is what "Open With" offers for editing.
+    const std::string editor = Read(desktop.EditorEntryPath());
+    for (const std::string& line : std::vector<std::string>{"Exec=" + quoted + " --edit -- %f\n", "NoDisplay=true\n",
+                                   "MimeType=application/x-quillaby-levels;\n"})
+        EXPECT_NE(editor.find(line), std::string::npos) << line;
 
     const std::string mime = Read(desktop.MimePackagePath());
     for (const char* part : {"<mime-type type=\"application/x-quillaby-levels\">", "<glob pattern=\"*.qby\"/>",
@@ -179,11 +206,63 @@ TEST_F(XdgFilesTest, RemoveTakesTheFilesAwayAndASecondRemoveFindsNothing) {
     ASSERT_TRUE(desktop.Install());
     commands.clear();
     EXPECT_TRUE(desktop.Remove());
-    EXPECT_FALSE(Exists(desktop.DesktopEntryPath()));
-    EXPECT_FALSE(Exists(desktop.MimePackagePath()));
-    EXPECT_FALSE(Exists(desktop.IconPath()));
+    for (const std::string& path : {desktop.DesktopEntryPath(), desktop.EditorEntryPath(), desktop.MimePackagePath(),
+                                    desktop.IconPath()})
+        EXPECT_FALSE(Exists(path)) << path;
     EXPECT_EQ(commands.size(), 2u);
     EXPECT_FALSE(desktop.Remove());
+}
+
+TEST_F(XdgFilesTest, FilesOfTheSameNameThatTheProgramDidNotWriteStay) {
+    std::filesystem::create_directories(folder.File("applications"));
+    folder.Write("applications/quillaby.desktop", "[Desktop Entry]\nName=My own\n");
+    EXPECT_FALSE(desktop.Remove());
+    EXPECT_EQ(Read(desktop.DesktopEntryPath()), "[Desktop Entry]\nName=My own\n");
+}
+
+TEST_F(XdgFilesTest, ASystemWideInstallGetsNoPerUserCopiesAndEarlierOnesGo) {
+    ASSERT_TRUE(desktop.Install());   // run from a build tree first
+    commands.clear();
+    InstallSystemWide();
+    EXPECT_TRUE(desktop.Install());
+    for (const std::string& path : {desktop.DesktopEntryPath(), desktop.EditorEntryPath(), desktop.MimePackagePath(),
+                                    desktop.IconPath()})
+        EXPECT_FALSE(Exists(path)) << path;
+    EXPECT_EQ(commands.size(), 2u);
+    commands.clear();
+    EXPECT_TRUE(desktop.Install());
+    EXPECT_TRUE(commands.empty());
+}
+
+TEST_F(XdgFilesTest, NoEntryPointsAtAProgramFileThatIsNotThere) {
+    ASSERT_TRUE(desktop.Install());
+    std::filesystem::remove(program);
+    EXPECT_FALSE(desktop.Install());
+    EXPECT_FALSE(Exists(desktop.DesktopEntryPath()));
+    EXPECT_FALSE(Exists(desktop.EditorEntryPath()));
+
+    XdgDesktopIntegration relative(folder.Path().string(), "quillaby", icon, Runner(), {});
+    EXPECT_FALSE(relative.Install());
+    EXPECT_FALSE(Exists(desktop.DesktopEntryPath()));
+}
+
+// The entries as desktop-file-validate judges them, when it is installed.
+TEST_F(XdgFilesTest, TheWrittenEntriesPassDesktopFileValidate) {
+    if (!RunCommand({"desktop-file-validate", "--help"})) GTEST_SKIP() << "desktop-file-validate is not installed";
+    ASSERT_TRUE(desktop.Install());
+    // Quiet output is part of passing: the tool warns without failing.
+    for (const std::string& path : {desktop.DesktopEntryPath(), desktop.EditorEntryPath()}) {
+        const std::string report = folder.File("report.txt");
+        const std::string command = "desktop-file-validate '" + path + "' > '" + report + "' 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << Read(report);
+        EXPECT_EQ(Read(report), "") << path;
+    }
+}
+
+TEST(XdgDataDirs, ReadsTheListOrFallsBackToTheUsualFolders) {
+    EXPECT_EQ(XdgDataDirs(nullptr), (std::vector<std::string>{"/usr/local/share", "/usr/share"}));
+    EXPECT_EQ(XdgDataDirs(""), (std::vector<std::string>{"/usr/local/share", "/usr/share"}));
+    EXPECT_EQ(XdgDataDirs("/opt/share:relative::/usr/share"), (std::vector<std::string>{"/opt/share", "/usr/share"}));
 }
 
 TEST(XdgDesktopIntegration, WithoutADataFolderDoesNothing) {

@@ -14,6 +14,7 @@
 #include "shell/current_level.h"
 #include "replay.h"
 #include "verify_command.h"
+#include "soak_command.h"
 
 #ifdef QUILLABY_CLI_RENDER
 #include "render_command.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
 #ifdef QUILLABY_CLI_RENDER
     if (argc > 1 && std::string(argv[1]) == "render") return RunRenderCommand(argc - 2, argv + 2);
 #endif
+    if (argc > 1 && std::string(argv[1]) == "soak") return RunSoakCommand(argc - 2, argv + 2);
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "verify") return RunVerifyCommand({args.begin() + 1, args.end()});
     std::string error;

@@ -121,6 +121,7 @@ std::string CliUsage() {
            "       quillaby-cli play SET.qby LEVEL --seed N --actions ACTIONS [--json]\n"
            "       quillaby-cli verify SET.qby SOLUTIONS [--min-other-seeds N]\n"
            "       quillaby-cli edit SET.qby LEVEL --ops OPS [-o OUT.qby]\n"
+           "       quillaby-cli soak [--steps N] [--seed S] [--set SET.qby]\n"
            "actions: . tick, L R U D move, G grab, P drop, \"TEXT\" type, @x,y move towards cell,\n"
            "         !x,y click on cell, > proceed after a level ends\n";
 }
