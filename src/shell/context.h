@@ -11,6 +11,7 @@
 #include "shell/frontend.h"
 #include "shell/high_scores.h"
 #include "shell/saved_games.h"
+#include "shell/set_files.h"
 
 struct Context : GameWorld, Screen {
     Context(Services& servicesIn, SettingsStorage& storageIn)
@@ -31,4 +32,6 @@ struct Context : GameWorld, Screen {
     int SpeedSetting = 2;  // 0 very slow .. 4 very fast; the game clock runs every 600 / (SpeedSetting + 1) ms
     HighScoreTable HighScores;   // the eight best scores on the standard set
     SavedGames Saved;            // the slot last saved to or loaded from, for the Game menu
+    SetFileState SetFiles;       // the user's sets folder, the recovery folder, the set file's time
+    RecoveryState Recovery;      // what the recovery copy holds
 };
