@@ -27,6 +27,9 @@ struct InterfaceInputs {
     std::string LastSavedName;
     // "Previous" keeps its visibility while skipping is offered, and its separator follows it.
     bool PreviousLevelShown = false;
+    // The editor's next undo and redo steps by name; "" when there is none.
+    std::string UndoName;
+    std::string RedoName;
 };
 
 InterfaceInputs InterfaceInputsOf(const Screen& screen, int lastSavedSlot, const std::string& lastSavedName,
