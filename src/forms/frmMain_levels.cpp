@@ -28,8 +28,13 @@ bool IsEditingKey(QKeyEvent* key) {
                                                QKeySequence::SaveAs, QKeySequence::Undo, QKeySequence::Redo})
         if (key->matches(standard)) return true;
     const QKeyCombination combination = key->keyCombination();
-    return combination == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
-           combination == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+    for (const QKeyCombination usual :
+         {QKeyCombination(Qt::ControlModifier, Qt::Key_N), QKeyCombination(Qt::ControlModifier, Qt::Key_O),
+          QKeyCombination(Qt::ControlModifier, Qt::Key_S), QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_S),
+          QKeyCombination(Qt::ControlModifier, Qt::Key_Z), QKeyCombination(Qt::ControlModifier, Qt::Key_Y),
+          QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)})
+        if (combination == usual) return true;
+    return false;
 }
 
 // One clock for the recovery copy's delays, from the window's start.

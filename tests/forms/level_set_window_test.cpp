@@ -48,7 +48,7 @@ protected:
 
 TEST_F(LevelSetWindowTest, CreateAddSaveUndoRedoAndLoadAgain) {
     EXPECT_EQ(Action("mnuCreateLevels")->shortcut(), QKeySequence(QKeySequence::New));
-    EXPECT_EQ(Action("mnuSaveLevels_1")->shortcut(), QKeySequence(QKeySequence::SaveAs));
+    EXPECT_EQ(Action("mnuSaveLevels_1")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     Press(Qt::Key_N, Qt::ControlModifier);
     ASSERT_EQ(ctx->Mode, GameMode::Editing);
     EXPECT_TRUE(ctx->Set.SetPath.empty());
