@@ -132,4 +132,25 @@ TEST_F(LevelSetWindowTest, TheStandardSetIsNotOfferedForEditingAndRefusedWhenAsk
     EXPECT_EQ(ReadFilePrefix(standard, 1 << 22, nullptr).value_or(""), before);
 }
 
+TEST_F(LevelSetWindowTest, TheDesktopsEditingKeysNeverReachTheGame) {
+    StartPlaying();
+    // Each letter in turn is bound to "move right": with Ctrl it is the desktop's, alone the game's.
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Y, Qt::ControlModifier},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}, {Qt::Key_S, Qt::ControlModifier},
+        {Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier}, {Qt::Key_N, Qt::ControlModifier}};
+    for (const auto& [key, modifiers] : keys) {
+        ctx->controls.KeyBindings[1] = key;
+        const int x = ctx->Game.PlayerX;
+        Press(key, modifiers);
+        EXPECT_EQ(ctx->Game.PlayerX, x) << key;
+        if (key == Qt::Key_N) continue;   // Ctrl+N is offered during play: it asks to abandon the game
+        Press(key);
+        EXPECT_EQ(ctx->Game.PlayerX, x + 1) << key;
+        Press(Qt::Key_Left);
+    }
+    ASSERT_EQ(services.messages.size(), 1u);   // only the question of Ctrl+N, answered No
+    EXPECT_EQ(ctx->Mode, GameMode::Playing);
+}
+
 }  // namespace
