@@ -15,11 +15,12 @@
 
 inline constexpr int kPaletteItems = 57;   // the map alphabet
 
-// The set's levels and the level edited, as a step that changed the set found them.
+// The set's levels and the level edited, as a step that changed the set found them. Each
+// level's text is shared with every other snapshot that holds the same text, so adding,
+// moving or removing a level costs a list of pointers, not a copy of the set.
 struct SetSnapshot {
-    std::vector<LevelText> Levels;
+    std::vector<std::shared_ptr<const LevelText>> Levels;
     std::int16_t CurrentLevel = 0;
-    bool operator==(const SetSnapshot&) const = default;
 };
 
 // One state of the history: the level record, and for a step that changed the set (adding,

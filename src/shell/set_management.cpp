@@ -1,6 +1,8 @@
 #include "shell/set_management.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 #include "levels/level_set.h"
 #include "platform/file_system.h"
@@ -75,8 +77,23 @@ int MoveTarget(int levelCount, int currentLevel, MovePlace place) {
 
 std::shared_ptr<const SetSnapshot> CurrentSetSnapshot(Context& ctx) {
     std::shared_ptr<const SetSnapshot>& last = ctx.Editor.LastSetSnapshot;
-    if (!last || last->CurrentLevel != ctx.Set.CurrentLevel || last->Levels != ctx.Set.Levels)
-        last = std::make_shared<const SetSnapshot>(SetSnapshot{ctx.Set.Levels, ctx.Set.CurrentLevel});
+    const std::vector<LevelText>& levels = ctx.Set.Levels;
+    if (last && last->CurrentLevel == ctx.Set.CurrentLevel && last->Levels.size() == levels.size() &&
+        std::equal(levels.begin(), levels.end(), last->Levels.begin(),
+                   [](const LevelText& text, const auto& held) { return text == *held; }))
+        return last;
+    // Texts the last snapshot holds are shared; only changed levels are copied.
+    std::unordered_map<std::string_view, std::shared_ptr<const LevelText>> known;
+    if (last)
+        for (const auto& held : last->Levels) known.emplace(*held, held);
+    auto snapshot = std::make_shared<SetSnapshot>();
+    snapshot->CurrentLevel = ctx.Set.CurrentLevel;
+    snapshot->Levels.reserve(levels.size());
+    for (const LevelText& text : levels) {
+        const auto found = known.find(text);
+        snapshot->Levels.push_back(found != known.end() ? found->second : std::make_shared<const LevelText>(text));
+    }
+    last = std::move(snapshot);
     return last;
 }
 
@@ -302,7 +319,8 @@ bool ApplyEditHistory(Context& ctx, bool undo) {
                                                 : ctx.Editor.History.Redo(std::move(now));
     if (!restored) return false;
     if (restored->Set) {
-        ctx.Set.Levels = restored->Set->Levels;
+        ctx.Set.Levels.clear();
+        for (const auto& text : restored->Set->Levels) ctx.Set.Levels.push_back(*text);
         ctx.Set.CurrentLevel = restored->Set->CurrentLevel;
         ctx.Editor.LastSetSnapshot = restored->Set;
     }

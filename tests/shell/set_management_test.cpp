@@ -326,12 +326,18 @@ TEST_F(SetManagementTest, UndoingBackToTheSaveClearsModifiedAndMapStepsMixWithSe
     EXPECT_TRUE(ctx.Set.Modified);
 }
 
-TEST_F(SetManagementTest, UnchangedSetsAreSharedBetweenSteps) {
+TEST_F(SetManagementTest, StepsShareTheLevelTextsTheyHaveInCommon) {
     EditSet(50, 1);
     const auto first = CurrentSetSnapshot(ctx);
-    EXPECT_EQ(CurrentSetSnapshot(ctx), first);
-    ASSERT_TRUE(MoveLevel(ctx, MovePlace::Forward));
-    EXPECT_NE(CurrentSetSnapshot(ctx), first);
+    EXPECT_EQ(CurrentSetSnapshot(ctx), first);   // nothing changed: the same snapshot
+    ASSERT_TRUE(MoveLevel(ctx, MovePlace::End));
+    const auto moved = CurrentSetSnapshot(ctx);
+    ASSERT_NE(moved, first);
+    EXPECT_EQ(moved->Levels.back(), first->Levels.front());   // the moved level's text is not copied
+    for (int i = 1; i < 50; ++i) EXPECT_EQ(moved->Levels[static_cast<std::size_t>(i - 1)], first->Levels[static_cast<std::size_t>(i)]);
+    // Restoring gives the texts back as they were.
+    ASSERT_TRUE(UndoEditStep(ctx));
+    EXPECT_EQ(Names().substr(0, 7), "*L1 L2 ");
 }
 
 TEST_F(SetManagementTest, LoadingOrCreatingStartsAFreshHistory) {
