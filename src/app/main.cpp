@@ -26,6 +26,8 @@
 #include "shell/data_folder.h"
 #include "shell/file_association.h"
 #include "platform/file_utils.h"
+#include "shell/recovery_copy.h"
+#include "shell/set_files.h"
 #include "shell/startup.h"
 
 namespace {
@@ -92,7 +94,12 @@ int main(int argc, char** argv) {
     const bool maximised = window.RestoreFormPosition();
     if (maximised) window.showMaximized();
     else window.show();
-    ChooseFirstState(ctx, request, dataFolder);
+    // The user's own sets and the recovery copy of an edited set live in the per-user folders.
+    ctx.SetFiles.UserSetsFolder = UserSetsFolderOf(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    ctx.SetFiles.RecoveryFolder = RecoveryFolderOf(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+    // Unsaved changes of a run that did not end cleanly come first, when the user wants them.
+    if (!OfferRecoveryCopy(ctx)) ChooseFirstState(ctx, request, dataFolder);
+    window.UpdateInterface();
 
     ScheduleScreenshots(window, screenshots);
     return QApplication::exec();

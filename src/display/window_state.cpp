@@ -134,8 +134,13 @@ InterfaceState ComputeInterfaceState(const InterfaceInputs& in) {
     const bool editLevel = otherSet && ModeBetween(mode, GameMode::LevelIntro, GameMode::GameOver) &&
                            !in.InBonusLevel && !in.Testing;
     add("mnuEditLevel", Shown(editLevel));
-    add("mnuAddLevelRoot", Shown(editing));
-    add("mnuRemoveLevel", Shown(editing));
+    EntryState addRoot = Shown(editing), remove = Shown(editing);
+    if (editing) {
+        addRoot.Enabled = in.LevelCount < kMaxLevels;
+        remove.Enabled = in.LevelCount > 1;
+    }
+    add("mnuAddLevelRoot", addRoot);
+    add("mnuRemoveLevel", remove);
     EntryState moveRoot = Shown(editing);
     if (editingOrTesting) moveRoot.Enabled = manyLevels;
     add("mnuMoveLevelRoot", moveRoot);
@@ -185,6 +190,16 @@ InterfaceState ComputeInterfaceState(const InterfaceInputs& in) {
     for (const char* name : {"mnuLevelProperties", "mnuStyleRoot", "mnuResizeLevel", "mnuFlipLevel_0",
                              "mnuFlipLevel_1", "mnuSetSplashLevel", "mnuOptionsBar1"})
         add(name, Shown(editing));
+
+    // Undo and redo name the step they act on; they are offered in the editor only.
+    EntryState undo = Shown(editing), redo = Shown(editing);
+    undo.Enabled = !in.UndoName.empty();
+    undo.Caption = in.UndoName.empty() ? "&Undo" : "&Undo " + in.UndoName;
+    redo.Enabled = !in.RedoName.empty();
+    redo.Caption = in.RedoName.empty() ? "&Redo" : "&Redo " + in.RedoName;
+    add("mnuUndo", undo);
+    add("mnuRedo", redo);
+    add("mnuLevelBarUndo", Shown(editing));
 
     add("cmbLevels", Shown(editing));
     add("cmdPaused", Shown(mode == GameMode::Paused));

@@ -33,6 +33,9 @@ struct InterfaceInputs {
     int SpeedSetting = 2;
     ViewOptions View;
     bool Modified = false;
+    // The editor's next undo and redo steps by name; "" when there is none.
+    std::string UndoName;
+    std::string RedoName;
 };
 
 

@@ -33,6 +33,7 @@
 #include "shell/context.h"
 #include "shell/help.h"
 #include "shell/program_info.h"
+#include "shell/recovery_copy.h"
 #include "shell/sound_speed_menu.h"
 #include "shell/window_placement.h"
 #include "shell/world_driver.h"
@@ -81,6 +82,7 @@ frmMain::frmMain(Context& ctx, std::string dataFolder, QWidget* parent)
         if (!action->objectName().isEmpty()) entries_.insert(action->objectName(), action);
     BuildControls();
     ConnectMenus();
+    ConnectLevelMenus();
     UpdateAppStatus();
     m_.mnuWeb->setText(ToQString(WebMenuCaption(WebAddress(ctx_.storage))));
     m_.mnuAbout->setText(ToQString(AboutMenuCaption()));
@@ -121,12 +123,10 @@ void frmMain::BuildControls() {
     }
     connect(cmdSplash_[0], &QPushButton::clicked, this, &frmMain::OnNewGame);
     connect(cmdSplash_[1], &QPushButton::clicked, this, &frmMain::OnLoadGame);
-    connect(cmdSplash_[2], &QPushButton::clicked, this, &frmMain::NotAvailableYet);
 
     cmbLevels_ = new QComboBox(picView_);
     cmbLevels_->setObjectName("cmbLevels");
     cmbLevels_->hide();
-    connect(cmbLevels_, qOverload<int>(&QComboBox::activated), this, &frmMain::NotAvailableYet);
     controls_.insert("cmbLevels", cmbLevels_);
 
     hscLevel_ = new QScrollBar(Qt::Horizontal, picView_);
@@ -180,25 +180,15 @@ void frmMain::ConnectMenus() {
     connect(m_.mnuSaveGame[1], &QAction::triggered, this, [this] { OnSaveGame(1); });
     connect(m_.mnuPopUpSave, &QAction::triggered, this, [this] { OnSaveGame(1); });
 
-    // Level-set management and the editor come with their own dialogs.
-    const QAction* waiting[] = {m_.mnuEditLevel,
-                                m_.mnuAddLevelAbs[0], m_.mnuAddLevelAbs[1], m_.mnuAddLevelRel[0],
-                                m_.mnuAddLevelRel[1], m_.mnuRemoveLevel, m_.mnuMoveLevelAbs[0],
-                                m_.mnuMoveLevelAbs[1], m_.mnuMoveLevelRel[0], m_.mnuMoveLevelRel[1],
-                                m_.mnuGotoLevel[0], m_.mnuGotoLevel[1], m_.mnuCopyLevel, m_.mnuPasteLevel,
-                                m_.mnuTestLevel, m_.mnuCreateLevels, m_.mnuLoadLevels, m_.mnuDefaultLevels,
-                                m_.mnuSaveLevels[0], m_.mnuSaveLevels[1], m_.mnuLevelProperties,
-                                m_.mnuStyle[0], m_.mnuStyle[1], m_.mnuStyle[2], m_.mnuResizeLevel,
-                                m_.mnuFlipLevel[0], m_.mnuFlipLevel[1], m_.mnuSetSplashLevel};
-    for (const QAction* action : waiting) connect(action, &QAction::triggered, this, &frmMain::NotAvailableYet);
     ConnectEditorMenus();
 }
 
 // ---- Window state ----
 
 void frmMain::UpdateInterface() {
-    const InterfaceState state = ComputeInterfaceState(
-        InterfaceInputsOf(ctx_, ctx_.Saved.LastSavedSlot, ctx_.Saved.LastSavedName, m_.mnuGotoLevel[0]->isVisible()));
+    InterfaceInputs inputs =
+        InterfaceInputsOf(ctx_, ctx_.Saved.LastSavedSlot, ctx_.Saved.LastSavedName, m_.mnuGotoLevel[0]->isVisible());
+    const InterfaceState state = ComputeInterfaceState(inputs);
     for (const auto& [name, entry] : state.Entries) {
         const QString key = QString::fromStdString(name);
         if (QAction* action = entries_.value(key)) {
@@ -382,6 +372,8 @@ void frmMain::closeEvent(QCloseEvent* event) {
     }
     if (exiting_) {
         timAnimate_->stop();
+        timRecovery_->stop();
+        RemoveRecoveryCopy(ctx_);   // a clean end: nothing to recover
         event->accept();
     } else {
         event->ignore();

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "display/window_state.h"
@@ -16,6 +17,7 @@
 #include "platform/qt/qt_number_grouping.h"
 
 struct Context;
+class LoadSaveDialog;
 class QComboBox;
 class frmHelp;
 class QPushButton;
@@ -55,6 +57,8 @@ public:
 
     // The load/save dialog for a game: 0 load, 1 save. True when OK completed its action.
     bool ShowGameDialog(int mode);
+    // The load/save dialog in a set mode, for the shell's set operations.
+    bool ShowSetDialog(LoadSaveDialog& dialog);
 
     Context& context() { return ctx_; }
     GameView* view() { return picView_; }
@@ -62,6 +66,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Keeps the desktop's editing keys (Ctrl+S, Ctrl+Z ...) away from the game's bindings.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -126,7 +132,12 @@ private:
     void OnLevelProperties();
     void OnStyle(int style);
     void AfterEditorReshape();
-    void NotAvailableYet();
+
+    // Level-set management and undo (frmMain_levels.cpp)
+    void ConnectLevelMenus();
+    // Runs a set operation of the shell, then brings menus and level list up to date.
+    void LevelCommand(const std::function<bool(Context&)>& command);
+    void OnRecoveryTimer();
 
     Context& ctx_;
     std::string dataFolder_;
@@ -142,6 +153,7 @@ private:
     QScrollBar* hscLevel_ = nullptr;
     QScrollBar* vscLevel_ = nullptr;
     QTimer* timAnimate_ = nullptr;
+    QTimer* timRecovery_ = nullptr;   // keeps the recovery copy of an edited set
     QtNumberGrouping grouping_;   // the desktop's thousands separator for the high scores
     frmHelp* frmHelp_ = nullptr;   // the own help window, made the first time it is needed
 

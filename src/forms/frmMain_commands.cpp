@@ -20,12 +20,6 @@
 #include "shell/view_options.h"
 #include "shell/world_driver.h"
 
-namespace {
-
-constexpr const char* kNotAvailableText = "This command is not available yet.";
-
-}  // namespace
-
 void frmMain::OnTimer() {
     if (coreDepth_ > 0) return;   // a step is waiting for a message box: it is not interrupted
     CoreCall call(*this);
@@ -129,4 +123,3 @@ void frmMain::OnScroll(bool horizontal, int value) {
     UpdatePointer();
 }
 
-void frmMain::NotAvailableYet() { Inform(ctx_.services, kNotAvailableText, MessageIcon::Information); }

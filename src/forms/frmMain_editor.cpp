@@ -14,10 +14,7 @@
 #include "shell/world_driver.h"
 
 void frmMain::ConnectEditorMenus() {
-    auto take = [this](QAction* action, auto handler) {
-        disconnect(action, &QAction::triggered, this, &frmMain::NotAvailableYet);
-        connect(action, &QAction::triggered, this, handler);
-    };
+    auto take = [this](QAction* action, auto handler) { connect(action, &QAction::triggered, this, handler); };
     take(m_.mnuFlipLevel[0], [this] { OnFlipLevel(0); });
     take(m_.mnuFlipLevel[1], [this] { OnFlipLevel(1); });
     take(m_.mnuResizeLevel, [this] { OnResizeLevel(); });

@@ -17,6 +17,13 @@ QAction* Entry(QMenu* menu, const QString& name, const QString& caption, bool ch
     return action;
 }
 
+// The desktop's key for a standard command, or the usual one where the platform names none
+// (a bare X server has no Save As key).
+QKeySequence StandardKey(QKeySequence::StandardKey key, const QKeySequence& usual) {
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    return keys.isEmpty() ? usual : keys.front();
+}
+
 QAction* Separator(QMenu* menu, const QString& name) {
     QAction* separator = menu->addSeparator();
     separator->setObjectName(name);
@@ -55,6 +62,14 @@ void BuildGameMenu(QMainWindow* window, MainMenus& m) {
 
 void BuildLevelMenu(QMainWindow* window, MainMenus& m) {
     QMenu* level = m.mnuLevel = TopMenu(window, "mnuLevel", "&Level");
+    // The desktop's own keys for undo and redo; Ctrl+Y as well, as many editors take it.
+    m.mnuUndo = Entry(level, "mnuUndo", "&Undo", false, StandardKey(QKeySequence::Undo, QKeySequence(Qt::CTRL | Qt::Key_Z)));
+    m.mnuRedo = Entry(level, "mnuRedo", "&Redo");
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        if (!redoKeys.contains(key)) redoKeys.append(key);
+    m.mnuRedo->setShortcuts(redoKeys);
+    Separator(level, "mnuLevelBarUndo");
     m.mnuRestartLevel = Entry(level, "mnuRestartLevel", "&Restart level", false, QKeySequence(Qt::Key_F5));
     Separator(level, "mnuLevelBar0");
     m.mnuEditLevel = Entry(level, "mnuEditLevel", "&Edit this level");
@@ -78,11 +93,17 @@ void BuildLevelMenu(QMainWindow* window, MainMenus& m) {
     Separator(level, "mnuLevelBar3");
     m.mnuTestLevel = Entry(level, "mnuTestLevel", "&Test this level");
     Separator(level, "mnuLevelBar4");
-    m.mnuCreateLevels = Entry(level, "mnuCreateLevels", "&Create new set of levels");
-    m.mnuLoadLevels = Entry(level, "mnuLoadLevels", "&Load set of levels...");
+    // The desktop's standard keys for new, open, save and save as.
+    m.mnuCreateLevels = Entry(level, "mnuCreateLevels", "&Create new set of levels", false,
+                              StandardKey(QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)));
+    m.mnuLoadLevels = Entry(level, "mnuLoadLevels", "&Load set of levels...", false,
+                            StandardKey(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)));
     m.mnuDefaultLevels = Entry(level, "mnuDefaultLevels", "Play the &standard levels");
-    m.mnuSaveLevels[0] = Entry(level, ArrayEntryName("mnuSaveLevels", 0), "&Save set of levels");
-    m.mnuSaveLevels[1] = Entry(level, ArrayEntryName("mnuSaveLevels", 1), "Save set of levels &as...");
+    m.mnuSaveLevels[0] = Entry(level, ArrayEntryName("mnuSaveLevels", 0), "&Save set of levels", false,
+                              StandardKey(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
+    m.mnuSaveLevels[1] =
+        Entry(level, ArrayEntryName("mnuSaveLevels", 1), "Save set of levels &as...", false,
+              StandardKey(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
 }
 
 void BuildViewMenu(QMainWindow* window, MainMenus& m) {

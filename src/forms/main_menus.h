@@ -28,6 +28,8 @@ struct MainMenus {
     QAction* mnuExit = nullptr;
 
     // Level
+    QAction* mnuUndo = nullptr;
+    QAction* mnuRedo = nullptr;
     QAction* mnuRestartLevel = nullptr;
     QAction* mnuEditLevel = nullptr;
     std::array<QAction*, 2> mnuAddLevelAbs{};

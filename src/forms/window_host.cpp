@@ -17,3 +17,5 @@ void WindowHost::PresentView() { window_.PresentView(); }
 void WindowHost::UpdatePointer() { window_.UpdatePointer(); }
 
 void WindowHost::InsertHighScore(std::int32_t score) { window_.OfferHighScore(score); }
+
+bool WindowHost::ShowSetDialog(LoadSaveDialog& dialog) { return window_.ShowSetDialog(dialog); }

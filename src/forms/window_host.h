@@ -18,6 +18,7 @@ public:
     void PresentView() override;
     void UpdatePointer() override;
     void InsertHighScore(std::int32_t score) override;
+    bool ShowSetDialog(LoadSaveDialog& dialog) override;
 
 private:
     frmMain& window_;

@@ -2,6 +2,7 @@
 
 #include "game/outcome.h"
 #include "shell/context.h"
+#include "shell/set_management.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ bool ConfirmLeave(Context& ctx, const std::function<bool()>& saveLevelSet) {
     if ((ctx.Mode == GameMode::Editing || ctx.Game.Testing) && ctx.Set.Modified) {
         switch (ctx.services.ShowMessage(kSaveChangesQuestion, MessageIcon::Question, MessageButtons::YesNoCancel,
                                          kProgramTitle)) {
-            case MessageAnswer::Yes: return saveLevelSet ? saveLevelSet() : false;
+            case MessageAnswer::Yes: return saveLevelSet ? saveLevelSet() : SaveEditedSet(ctx, false);
             case MessageAnswer::No: ctx.Set.Loaded = false; return true;
             default: return false;
         }

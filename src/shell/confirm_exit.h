@@ -13,7 +13,7 @@ inline constexpr const char* kSaveChangesQuestion =
 
 // True when the caller may go on. A game in progress (not a test) is abandoned only after
 // Yes, and then ends as game over; a modified set being edited or tested is saved with
-// saveLevelSet after Yes (false when none is given), dropped after No, and Cancel stops.
+// saveLevelSet after Yes (the set's own save when none is given), dropped after No, and Cancel stops.
 bool ConfirmLeave(Context& ctx, const std::function<bool()>& saveLevelSet = {});
 
 // ConfirmLeave, then the window placement is stored; false when the program must keep running.

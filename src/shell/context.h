@@ -12,6 +12,7 @@
 #include "shell/high_scores.h"
 #include "shell/play_recording.h"
 #include "shell/saved_games.h"
+#include "shell/set_files.h"
 
 struct Context : GameWorld, Screen {
     Context(Services& servicesIn, SettingsStorage& storageIn)
@@ -33,4 +34,6 @@ struct Context : GameWorld, Screen {
     HighScoreTable HighScores;   // the eight best scores on the standard set
     SavedGames Saved;            // the slot last saved to or loaded from, for the Game menu
     PlayRecording Recording;     // the play of the current level, as the command-line replay takes it
+    SetFileState SetFiles;       // the user's sets folder, the recovery folder, the set file's time
+    RecoveryState Recovery;      // what the recovery copy holds
 };

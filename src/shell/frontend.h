@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class LoadSaveDialog;
+
 class Frontend {
 public:
     virtual ~Frontend() = default;
@@ -18,4 +20,6 @@ public:
     virtual void ShowPopUpMenu() {}     // the menu of game commands at the pointer
     // Offers the final score of a game to the high-score table.
     virtual void InsertHighScore(std::int32_t /*score*/) {}
+    // Shows the load/save dialog in a set mode until it closes; its result.
+    virtual bool ShowSetDialog(LoadSaveDialog& /*dialog*/) { return false; }
 };

@@ -21,5 +21,7 @@ InterfaceInputs InterfaceInputsOf(const Context& ctx, int lastSavedSlot, const s
     in.SpeedSetting = ctx.SpeedSetting;
     in.View = ctx.viewOptions;
     in.Modified = ctx.Set.Modified;
+    in.UndoName = ctx.Editor.History.UndoName();
+    in.RedoName = ctx.Editor.History.RedoName();
     return in;
 }

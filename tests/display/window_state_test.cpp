@@ -253,3 +253,27 @@ TEST(InterfaceState, TheCaptionNamesTheSetOnlyWhileEditing) {
     in.Testing = true;
     EXPECT_FALSE(ComputeInterfaceState(in).Caption.NamesSet);
 }
+
+TEST(InterfaceState, UndoAndRedoNameTheirStepsInTheEditorOnly) {
+    InterfaceInputs in = InMode(GameMode::Editing);
+    in.UndoName = "rectangle";
+    InterfaceState s = ComputeInterfaceState(in);
+    EXPECT_EQ(Entry(s, "mnuUndo").Caption, "&Undo rectangle");
+    EXPECT_EQ(Entry(s, "mnuUndo").Enabled, true);
+    EXPECT_EQ(Entry(s, "mnuRedo").Caption, "&Redo");
+    EXPECT_EQ(Entry(s, "mnuRedo").Enabled, false);
+    EXPECT_TRUE(Visible(s, "mnuUndo"));
+
+    in.LevelCount = 1;
+    in.CurrentLevel = 1;
+    s = ComputeInterfaceState(in);
+    EXPECT_EQ(Entry(s, "mnuRemoveLevel").Enabled, false);
+    EXPECT_EQ(Entry(s, "mnuAddLevelRoot").Enabled, true);
+
+    for (GameMode mode : {GameMode::Idle, GameMode::Playing}) {
+        in.Mode = mode;
+        s = ComputeInterfaceState(in);
+        EXPECT_FALSE(Visible(s, "mnuUndo"));
+        EXPECT_FALSE(Visible(s, "mnuRedo"));
+    }
+}

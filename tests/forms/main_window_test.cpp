@@ -195,15 +195,23 @@ TEST_F(WindowTest, ExitOnTheStartUpScreenClosesAndStoresThePlacement) {
     EXPECT_TRUE(storage->Read("Main Form", "Width").has_value());
 }
 
-TEST_F(WindowTest, CommandsStillToComeSayNotAvailable) {
-    for (const char* name : {"mnuLoadLevels", "mnuCreateLevels"}) {
-        services.messages.clear();
-        Action(name)->trigger();
-        ASSERT_EQ(services.messages.size(), 1u) << name;
-        EXPECT_EQ(services.messages[0].icon, MessageIcon::Information);
-        EXPECT_EQ(services.messages[0].title, "Quillaby");
-    }
+TEST_F(WindowTest, TheSetCommandsOpenTheLoadDialogAndTheEditor) {
+    // The load dialog opens over the start-up screen; Cancel leaves everything as it was.
+    QString caption;
+    QTimer::singleShot(50, window.get(), [&caption] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            caption = dialog->windowTitle();
+            dialog->findChild<QPushButton*>("cmdCancel")->click();
+        }
+    });
+    Action("mnuLoadLevels")->trigger();
+    EXPECT_EQ(caption, "Load set of levels");
     EXPECT_EQ(ctx->Mode, GameMode::Idle);
+    EXPECT_TRUE(services.messages.empty());
+
+    Action("mnuCreateLevels")->trigger();
+    EXPECT_EQ(ctx->Mode, GameMode::Editing);
+    EXPECT_EQ(ctx->Set.Levels.size(), 1u);
 }
 
 TEST_F(WindowTest, ResizingLaysTheViewOutAgain) {

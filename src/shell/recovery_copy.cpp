@@ -1,0 +1,100 @@
+#include "shell/recovery_copy.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "levels/level_set.h"
+#include "platform/file_system.h"
+#include "shell/context.h"
+#include "platform/file_utils.h"
+#include "shell/set_files.h"
+#include "shell/world_driver.h"
+
+namespace {
+
+std::string SetCopyPath(const Context& ctx) { return JoinPath(ctx.SetFiles.RecoveryFolder, kRecoverySetFile); }
+std::string InfoPath(const Context& ctx) { return JoinPath(ctx.SetFiles.RecoveryFolder, kRecoveryInfoFile); }
+
+bool SomethingUnsaved(const Context& ctx) {
+    return ctx.Set.Loaded && ctx.Set.Modified && (ctx.Mode == GameMode::Editing || ctx.Game.Testing);
+}
+
+// The set as a save would write it, with the edited level as it stands (unchecked: the
+// copy keeps what is there, even a level that could not be stored yet).
+std::string CopyText(const Context& ctx) {
+    LevelSet set = ctx.Set;
+    const LevelRecord& level = ctx.Game.Testing && ctx.Editor.LevelUnderTest ? *ctx.Editor.LevelUnderTest : ctx.Level;
+    const int current = set.CurrentLevel;
+    if (ctx.Mode == GameMode::Editing && current >= 1 && current <= static_cast<int>(set.Levels.size()))
+        set.Levels[static_cast<std::size_t>(current - 1)] = LevelToText(level);
+    return LevelSetText(set, true, 1, static_cast<int>(set.Levels.size()));
+}
+
+}  // namespace
+
+void KeepRecoveryCopy(Context& ctx, long long nowMs) {
+    RecoveryState& state = ctx.Recovery;
+    if (ctx.SetFiles.RecoveryFolder.empty()) return;
+    if (!SomethingUnsaved(ctx)) {
+        if (state.Written) RemoveRecoveryCopy(ctx);
+        state.PendingSince.reset();
+        return;
+    }
+    std::string text = CopyText(ctx);
+    if (state.Written && text == state.LastText) {
+        state.PendingSince.reset();
+        return;
+    }
+    if (!state.PendingSince) state.PendingSince = nowMs;
+    if (nowMs - *state.PendingSince < kRecoveryDelayMs) return;
+    if (!MakeFolder(ctx.SetFiles.RecoveryFolder)) return;
+    const std::string info = ctx.Set.SetPath + "\n" + std::to_string(ctx.Set.CurrentLevel) + "\n";
+    std::string error;
+    if (ReplaceFileContent(InfoPath(ctx), info, &error) && ReplaceFileContent(SetCopyPath(ctx), text, &error)) {
+        state.Written = true;
+        state.LastText = std::move(text);
+    }
+    state.PendingSince.reset();
+}
+
+void RemoveRecoveryCopy(Context& ctx) {
+    RecoveryState& state = ctx.Recovery;
+    state = RecoveryState{};
+    if (ctx.SetFiles.RecoveryFolder.empty()) return;
+    std::remove(SetCopyPath(ctx).c_str());
+    std::remove(InfoPath(ctx).c_str());
+}
+
+bool RecoveryCopyExists(const Context& ctx) {
+    return !ctx.SetFiles.RecoveryFolder.empty() && FileExists(SetCopyPath(ctx));
+}
+
+bool OfferRecoveryCopy(Context& ctx) {
+    if (!RecoveryCopyExists(ctx)) return false;
+    if (ctx.services.ShowMessage(kRestoreQuestion, MessageIcon::Question, MessageButtons::YesNo, kProgramTitle) !=
+        MessageAnswer::Yes) {
+        RemoveRecoveryCopy(ctx);
+        return false;
+    }
+    std::string setPath;
+    int current = 1;
+    if (const auto info = ReadFilePrefix(InfoPath(ctx), 1 << 16, nullptr)) {
+        const std::size_t end = info->find('\n');
+        setPath = info->substr(0, end);
+        if (end != std::string::npos) current = std::atoi(info->c_str() + end + 1);
+    }
+    LevelSet restored;
+    restored.StandardSetPath = ctx.Set.StandardSetPath;
+    if (!ReadLevelSet(restored, ctx.services, SetCopyPath(ctx))) return false;
+    restored.SetPath = setPath;
+    restored.Modified = true;
+    restored.Loaded = true;
+    ctx.Set = std::move(restored);
+    ctx.Editor.History.Clear(false);
+    ctx.Editor.LastSetSnapshot.reset();
+    ctx.SetFiles.StampPath = setPath;
+    ctx.SetFiles.Stamp = setPath.empty() ? std::nullopt : FileStamp(setPath);
+    const int count = static_cast<int>(ctx.Set.Levels.size());
+    return EnterLevel(ctx, LevelStart::Edit, std::clamp(current, 1, count));
+}
