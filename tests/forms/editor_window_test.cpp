@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -17,7 +18,9 @@
 #include "levels/map_editor.h"
 #include "levels/palette_layout.h"
 #include "shell/current_level.h"
+#include "platform/file_utils.h"
 #include "platform/qt/qt_text_drawer.h"
+#include "shell/set_files.h"
 #include "window_fixture.h"
 
 namespace {
@@ -427,6 +430,94 @@ TEST_F(EditorWindowTest, PicturesOfTheEditorAndItsDialogs) {
     });
     window->menus().mnuStyle[0]->trigger();
     ctx->textDrawer = &ctx->plainText;
+}
+
+}  // namespace
+
+namespace {
+
+// The whole round of a level designer: a new set, a level drawn with the mouse, test-played
+// and back in the editor, a step undone, the set saved, a fresh set, and the saved one loaded
+// again through the set dialog, holding what was drawn.
+class DesignerRoundTest : public EditorWindowTest {
+protected:
+    using WindowTest::Press;   // keys to the window, not buttons of a dialog
+    // Answers the set dialog as soon as it is open, through its name box or its list.
+    void WhenSetDialog(std::function<void(QWidget&)> act) {
+        auto* poll = new QTimer(window.get());
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || modal->objectName() != "frmSave") return;
+            poll->stop();
+            poll->deleteLater();
+            act(*modal);
+        });
+        poll->start();
+    }
+};
+
+TEST_F(DesignerRoundTest, DrawTestUndoSaveAndLoadAgain) {
+    ctx->SetFiles.UserSetsFolder = folder.File("levels");
+    Press(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(ctx->Mode, GameMode::Editing);
+    ASSERT_EQ(ctx->Set.Levels.size(), 1u);
+
+    Click(PaletteItem('@'));
+    Click(CellCentre(1, 1));
+    Click(PaletteItem('a'));
+    Click(CellCentre(4, 1));
+    Click(PaletteItem('1'));
+    Click(CellCentre(1, 4));
+    Click(CellCentre(2, 4));   // a second banana, to be undone
+    ASSERT_EQ(MapAt(4, 1), 'a');
+    ASSERT_EQ(MapAt(1, 4), '1');
+    ASSERT_EQ(MapAt(2, 4), '1');
+    const std::string drawn = ctx->Level.Map;
+
+    // Test-play it: the game starts on the level as drawn; finishing the test brings it back.
+    Action("mnuTestLevel")->trigger();
+    ASSERT_EQ(ctx->Mode, GameMode::LevelIntro);
+    EXPECT_TRUE(ctx->Game.Testing);
+    Press(Qt::Key_Space);
+    ASSERT_EQ(ctx->Mode, GameMode::Playing);
+    Press(Qt::Key_Right);
+    Tick(4);
+    Action("mnuTestLevel")->trigger();
+    ASSERT_EQ(ctx->Mode, GameMode::Editing);
+    EXPECT_EQ(ctx->Level.Map, drawn);
+
+    Press(Qt::Key_Z, Qt::ControlModifier);   // the second banana goes
+    EXPECT_EQ(MapAt(2, 4), '.');
+    EXPECT_EQ(MapAt(1, 4), '1');
+
+    WhenSetDialog([](QWidget& dialog) {
+        dialog.findChild<QLineEdit*>("cmbList")->setText("Round");
+        dialog.findChild<QPushButton*>("cmdOK")->click();
+    });
+    Press(Qt::Key_S, Qt::ControlModifier);
+    Activate();
+    const std::string saved = JoinPath(folder.File("levels"), "Round.qby");
+    ASSERT_EQ(ctx->Set.SetPath, saved);
+    EXPECT_FALSE(ctx->Set.Modified);
+    const std::string kept = ctx->Level.Map;
+
+    Press(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(ctx->Set.SetPath, "");
+    services.answers = {MessageAnswer::No};   // nothing drawn in the new set is kept
+    WhenSetDialog([](QWidget& dialog) {
+        auto* items = dialog.findChild<QListWidget*>("cmbListItems");
+        ASSERT_EQ(items->count(), 1);
+        items->setCurrentRow(0);
+        dialog.findChild<QPushButton*>("cmdOK")->click();
+    });
+    Press(Qt::Key_O, Qt::ControlModifier);
+    Activate();
+    ASSERT_EQ(ctx->Set.SetPath, saved);
+    ASSERT_EQ(ctx->Mode, GameMode::Editing);
+    EXPECT_EQ(ctx->Level.Map, kept);
+    EXPECT_EQ(MapAt(4, 1), 'a');
+    EXPECT_EQ(MapAt(2, 4), '.');
 }
 
 }  // namespace
