@@ -6,7 +6,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -36,15 +35,27 @@ std::string FolderOf(const std::string& relative) {
     return relative.substr(0, relative.find('/'));
 }
 
+// The target of an #include line, and whether it is written in angle brackets; nothing for
+// any other line.
+std::optional<Include> ParseInclude(const std::string& text, int line) {
+    std::size_t at = text.find_first_not_of(" \t");
+    if (at == std::string::npos || text[at] != '#') return std::nullopt;
+    at = text.find_first_not_of(" \t", at + 1);
+    if (at == std::string::npos || text.compare(at, 7, "include") != 0) return std::nullopt;
+    at = text.find_first_not_of(" \t", at + 7);
+    if (at == std::string::npos || (text[at] != '<' && text[at] != '"')) return std::nullopt;
+    const char close = text[at] == '<' ? '>' : '"';
+    const std::size_t end = text.find(close, at + 1);
+    if (end == std::string::npos) return std::nullopt;
+    return Include{line, text.substr(at + 1, end - at - 1), close == '>'};
+}
+
 std::vector<Include> IncludesOf(const fs::path& file) {
-    static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     std::vector<Include> includes;
     std::ifstream in(file);
     std::string text;
-    for (int line = 1; std::getline(in, text); ++line) {
-        std::smatch match;
-        if (std::regex_search(text, match, kInclude)) includes.push_back({line, match[2].str(), match[1].str() == "<"});
-    }
+    for (int line = 1; std::getline(in, text); ++line)
+        if (auto include = ParseInclude(text, line)) includes.push_back(*include);
     return includes;
 }
 
