@@ -442,19 +442,6 @@ namespace {
 class DesignerRoundTest : public EditorWindowTest {
 protected:
     using WindowTest::Press;   // keys to the window, not buttons of a dialog
-    // Answers the set dialog as soon as it is open, through its name box or its list.
-    void WhenSetDialog(std::function<void(QWidget&)> act) {
-        auto* poll = new QTimer(window.get());
-        poll->setInterval(10);
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal == nullptr || modal->objectName() != "frmSave") return;
-            poll->stop();
-            poll->deleteLater();
-            act(*modal);
-        });
-        poll->start();
-    }
 };
 
 TEST_F(DesignerRoundTest, DrawTestUndoSaveAndLoadAgain) {
@@ -491,9 +478,9 @@ TEST_F(DesignerRoundTest, DrawTestUndoSaveAndLoadAgain) {
     EXPECT_EQ(MapAt(2, 4), '.');
     EXPECT_EQ(MapAt(1, 4), '1');
 
-    WhenSetDialog([](QWidget& dialog) {
-        dialog.findChild<QLineEdit*>("cmbList")->setText("Round");
-        dialog.findChild<QPushButton*>("cmdOK")->click();
+    WhenModal("frmSave", [](QWidget* dialog) {
+        dialog->findChild<QLineEdit*>("cmbList")->setText("Round");
+        dialog->findChild<QPushButton*>("cmdOK")->click();
     });
     Press(Qt::Key_S, Qt::ControlModifier);
     Activate();
@@ -505,11 +492,11 @@ TEST_F(DesignerRoundTest, DrawTestUndoSaveAndLoadAgain) {
     Press(Qt::Key_N, Qt::ControlModifier);
     ASSERT_EQ(ctx->Set.SetPath, "");
     services.answers = {MessageAnswer::No};   // nothing drawn in the new set is kept
-    WhenSetDialog([](QWidget& dialog) {
-        auto* items = dialog.findChild<QListWidget*>("cmbListItems");
+    WhenModal("frmSave", [](QWidget* dialog) {
+        auto* items = dialog->findChild<QListWidget*>("cmbListItems");
         ASSERT_EQ(items->count(), 1);
         items->setCurrentRow(0);
-        dialog.findChild<QPushButton*>("cmdOK")->click();
+        dialog->findChild<QPushButton*>("cmdOK")->click();
     });
     Press(Qt::Key_O, Qt::ControlModifier);
     Activate();

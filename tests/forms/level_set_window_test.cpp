@@ -23,19 +23,6 @@ protected:
         ctx->SetFiles.UserSetsFolder = folder.File("levels");
     }
 
-    void WhenModal(const char* name, std::function<void(QWidget*)> act) {
-        auto* poll = new QTimer(window.get());
-        poll->setInterval(10);
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, name, act] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal == nullptr || modal->objectName() != name) return;
-            poll->stop();
-            poll->deleteLater();
-            act(modal);
-        });
-        poll->start();
-    }
-
     // The level being edited gets the ape and banana it needs to be stored, and a name.
     void MakeStorable(const std::string& name) {
         ctx->Level.Map[1] = 'a';

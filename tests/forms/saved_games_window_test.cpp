@@ -26,20 +26,6 @@ const char* kQuickWinSet =
 
 class SavedGamesWindowTest : public WindowTest {
 protected:
-    // Acts on the modal dialog of that name as soon as it is open; false when none opened.
-    void WhenModal(const char* name, std::function<void(QWidget*)> act) {
-        auto* poll = new QTimer(window.get());
-        poll->setInterval(10);
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, name, act] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal == nullptr || modal->objectName() != name) return;
-            poll->stop();
-            poll->deleteLater();
-            act(modal);
-        });
-        poll->start();
-    }
-
     static void Click(QWidget* dialog, const char* button) {
         auto* target = dialog->findChild<QPushButton*>(button);
         ASSERT_NE(target, nullptr) << button;

@@ -4,6 +4,7 @@
 // scratch folder named by QUILLABY_SETTINGS.
 
 #include <QAction>
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "display/draw_tile.h"
@@ -98,6 +100,20 @@ protected:
     // The game clock's ticks, fired at once while it runs: no test waits on the machine's speed.
     void Tick(int count = 1) {
         for (int i = 0; i < count && Clock()->isActive(); ++i) QMetaObject::invokeMethod(Clock(), "timeout");
+    }
+
+    // Acts on the modal dialog of that name as soon as it is open.
+    void WhenModal(const char* name, std::function<void(QWidget*)> act) {
+        auto* poll = new QTimer(window.get());
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, name, act] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || modal->objectName() != name) return;
+            poll->stop();
+            poll->deleteLater();
+            act(modal);
+        });
+        poll->start();
     }
 
     void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
