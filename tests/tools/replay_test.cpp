@@ -81,12 +81,8 @@ TEST(CliArguments, CarryTheirValues) {
 
 // A level where the apes wander at random, a bee flies and a hunter shoots.
 std::string Replay(unsigned long long seed, const std::string& actionText, bool json) {
-    RecordingServices services;
-    MemorySettingsStorage storage;
-    Context ctx(services, storage);
-    ReplayHost host;
-    ctx.host = &host;
-    ctx.Headless = true;
+    HeadlessSession session;
+    Context& ctx = session.ctx;
     LevelRecord level;
     level.Width = 10;
     level.Height = 8;
@@ -103,8 +99,8 @@ std::string Replay(unsigned long long seed, const std::string& actionText, bool 
     ctx.Set.CurrentLevel = 1;
     EXPECT_TRUE(StartReplay(ctx, 1, seed));
     const auto actions = ParseReplayActions(actionText, nullptr);
-    for (const auto& replayAction : *actions) ApplyReplayAction(ctx, host, replayAction);
-    return ReplayReport(ctx, services, json);
+    for (const auto& replayAction : *actions) ApplyReplayAction(ctx, session.host, replayAction);
+    return ReplayReport(ctx, session.services, json);
 }
 
 TEST(Replay, TheSameSeedAndActionsGiveTheSameGame) {
@@ -123,12 +119,8 @@ TEST(Replay, ReportsTheGameAsJson) {
 // "." is a tick of the game clock, which runs only where the window's clock runs: in a
 // level's introduction, after a level ends or while paused it does nothing.
 TEST(Replay, ATickDoesNothingWhereTheClockStands) {
-    RecordingServices services;
-    MemorySettingsStorage storage;
-    Context ctx(services, storage);
-    ReplayHost host;
-    ctx.host = &host;
-    ctx.Headless = true;
+    HeadlessSession session;
+    Context& ctx = session.ctx;
     LevelRecord level;
     level.Width = 6;
     level.Height = 4;
@@ -141,17 +133,17 @@ TEST(Replay, ATickDoesNothingWhereTheClockStands) {
     ASSERT_TRUE(EnterLevel(ctx, LevelStart::GoToLevel, 1));
     ASSERT_EQ(ctx.Mode, GameMode::LevelIntro);
     const int tick0 = ctx.Game.Tick;
-    for (int i = 0; i < 4; ++i) ApplyReplayAction(ctx, host, tick);
+    for (int i = 0; i < 4; ++i) ApplyReplayAction(ctx, session.host, tick);
     EXPECT_EQ(ctx.Game.Tick, tick0);
     EXPECT_EQ(ctx.Mode, GameMode::LevelIntro);
 
     RunRule(ctx, Proceed);
-    ApplyReplayAction(ctx, host, tick);
+    ApplyReplayAction(ctx, session.host, tick);
     EXPECT_NE(ctx.Game.Tick, tick0);   // playing: the clock runs
     RunRule(ctx, TogglePause);
     ASSERT_EQ(ctx.Mode, GameMode::Paused);
     const int paused = ctx.Game.Tick;
-    ApplyReplayAction(ctx, host, tick);
+    ApplyReplayAction(ctx, session.host, tick);
     EXPECT_EQ(ctx.Game.Tick, paused);
 }
 

@@ -88,14 +88,11 @@ int main(int argc, char** argv) {
         return options ? 0 : 2;
     }
 
-    RecordingServices services;
-    MemorySettingsStorage storage;
-    Context ctx(services, storage);
-    ReplayHost host;
-    ctx.host = &host;
-    ctx.Headless = true;
+    HeadlessSession session;
+    Context& ctx = session.ctx;
+    RecordingServices& services = session.services;
     if (!LoadSet(ctx, services, options->setPath)) return 1;
     if (options->command == CliOptions::Command::Check) return Check(ctx, services);
     services.messages.clear();   // notices from reading (a later version) are not part of the game
-    return Play(ctx, services, host, *options);
+    return Play(ctx, services, session.host, *options);
 }

@@ -9,10 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "fake_services.h"
 #include "platform/services.h"
+#include "shell/context.h"
 #include "shell/frontend.h"
 
-struct Context;
 
 struct ReplayAction {
     enum class Kind { Tick, Act, Type, Pointer, Click, Proceed };
@@ -68,6 +69,22 @@ public:
 
     std::optional<std::pair<int, int>> pointerCell;
     std::vector<long> offeredScores;
+};
+
+// A game with no window, as the tool plays it: recording services, settings in memory, the
+// replay's host, and a context that lays nothing out and draws nothing.
+struct HeadlessSession {
+    HeadlessSession() {
+        ctx.host = &host;
+        ctx.Headless = true;
+    }
+    HeadlessSession(const HeadlessSession&) = delete;
+    HeadlessSession& operator=(const HeadlessSession&) = delete;
+
+    RecordingServices services;
+    MemorySettingsStorage storage;
+    ReplayHost host;
+    Context ctx{services, storage};
 };
 
 // Seeds the generator and starts a new game at the level, past its introduction.

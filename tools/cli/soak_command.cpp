@@ -166,12 +166,8 @@ struct Outcome {
 };
 
 Outcome Play(const std::vector<LevelText>& setLevels, const Game& game) {
-    RecordingServices services;
-    MemorySettingsStorage storage;
-    Context ctx(services, storage);
-    ReplayHost host;
-    ctx.host = &host;
-    ctx.Headless = true;
+    HeadlessSession session;
+    Context& ctx = session.ctx;
     ctx.Set.Levels = game.madeUp ? std::vector<LevelText>{game.text} : setLevels;
     ctx.Set.SetPath = "soak.qby";   // never read: the set stays in memory
     ctx.Set.Loaded = true;
@@ -191,7 +187,7 @@ Outcome Play(const std::vector<LevelText>& setLevels, const Game& game) {
     for (std::size_t i = 0; i < game.actions.size(); ++i) {
         // The window resumes a paused game with its button; carrying on does it here.
         if (game.actions[i].kind == ReplayAction::Kind::Proceed && ctx.Mode == GameMode::Paused) RunRule(ctx, ResumePlay);
-        else ApplyReplayAction(ctx, host, game.actions[i]);
+        else ApplyReplayAction(ctx, session.host, game.actions[i]);
         if (!check(i + 1)) return outcome;
         MixGame(outcome.digest, ctx);
         ++outcome.stepsByMode[static_cast<std::size_t>(static_cast<int>(ctx.Mode) + 1)];

@@ -72,17 +72,13 @@ std::optional<std::map<int, SolutionLine>> ParseSolutions(std::string_view text,
 
 ReplayOutcome ReplaySolution(const LevelSet& set, int level, unsigned long long seed, std::string_view actions) {
     // A fresh game for every replay, so nothing (a special mode typed, a status line) carries over.
-    RecordingServices services;
-    MemorySettingsStorage storage;
-    Context ctx(services, storage);
-    ReplayHost host;
-    ctx.host = &host;
-    ctx.Headless = true;
+    HeadlessSession session;
+    Context& ctx = session.ctx;
     ctx.Set = set;
     ReplayOutcome outcome;
     const auto parsed = ParseReplayActions(actions, nullptr);
     if (parsed && level >= 1 && level <= static_cast<int>(set.Levels.size()) && StartReplay(ctx, level, seed)) {
-        for (const auto& action : *parsed) ApplyReplayAction(ctx, host, action);
+        for (const auto& action : *parsed) ApplyReplayAction(ctx, session.host, action);
     }
     outcome.mode = static_cast<int>(ctx.Mode);
     // Won means this level's own end: not a bonus level or a later level reached with ">".
