@@ -16,6 +16,18 @@ namespace {
 
 const QString kSounds = QStringLiteral(QUILLABY_DATA "/sounds");
 
+// Qt loads a sound on a thread of its own; a test that ended mid-load would leave that
+// load's buffers behind at exit, so each test lets its sounds finish loading first.
+bool FinishedLoading(const QtServices& services, std::initializer_list<const char*> names) {
+    return QTest::qWaitFor([&] {
+        for (const char* name : names) {
+            const QSoundEffect* effect = services.Sound(name);
+            if (effect != nullptr && effect->status() == QSoundEffect::Loading) return false;
+        }
+        return true;
+    }, 5000);
+}
+
 TEST(GameSounds, NothingIsLoadedOrPlayedWhileSoundIsOff) {
     QtServices services(nullptr, kSounds);
     MemorySettingsStorage storage;
@@ -26,6 +38,7 @@ TEST(GameSounds, NothingIsLoadedOrPlayedWhileSoundIsOff) {
     ctx.SoundOn = true;
     PlayGameSound(ctx, "Click");
     EXPECT_EQ(services.LoadedSoundCount(), 1);
+    EXPECT_TRUE(FinishedLoading(services, {"Click"}));
 }
 
 TEST(GameSounds, ANewSoundCutsOffTheOneStillPlaying) {
@@ -38,6 +51,7 @@ TEST(GameSounds, ANewSoundCutsOffTheOneStillPlaying) {
     services.PlaySound("Win");
     EXPECT_EQ(services.CurrentSound(), services.Sound("Win"));
     EXPECT_FALSE(click->isPlaying());
+    EXPECT_TRUE(FinishedLoading(services, {"Click", "Win"}));
 }
 
 TEST(GameSounds, AMissingSoundIsNamedOnceAndStaysSilent) {
