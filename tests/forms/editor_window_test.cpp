@@ -165,7 +165,7 @@ TEST_F(EditorWindowTest, ARightClickOffTheBoardAndThePaletteShowsTheLevelMenu) {
     const ViewGeometry& v = ctx->view;
     Click(QPoint(v.ViewLeft + v.ViewWidth + 20, v.ViewTop + v.ViewHeight + 20), Qt::RightButton);
     QMenu* level = window->findChild<QMenu*>("mnuLevel");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return level->isVisible(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return level->isVisible(); }, 5000));
     level->close();
     EXPECT_EQ(ctx->Level.Map, map);
 

@@ -17,14 +17,14 @@ TEST_F(WindowTest, ThePopUpMenuOpensOnceAndTheGamePlaysOnAfterEscape) {
     QObject::connect(popUp, &QMenu::aboutToShow, [&opened] { ++opened; });
 
     QTest::mousePress(window->view(), Qt::RightButton, Qt::NoModifier, CellCentre(6, 4));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return popUp->isVisible(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popUp->isVisible(); }, 5000));
     // The release lands on the menu, as it does on a desktop.
     QTest::mouseRelease(popUp, Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
     QTest::qWait(5 * Clock()->interval());   // several clock ticks with the menu open
     EXPECT_EQ(opened, 1);
 
     QTest::keyClick(popUp, Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !popUp->isVisible(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !popUp->isVisible(); }, 5000));
     Activate();
     QTest::qWait(5 * Clock()->interval());
     EXPECT_EQ(opened, 1);

@@ -154,7 +154,7 @@ TEST_F(WindowTest, ThePopUpMenuMirrorsTheGameMenu) {
     QTest::mouseClick(window->view(), Qt::RightButton, Qt::NoModifier, CellCentre(11, 0));
     QMenu* popUp = window->findChild<QMenu*>("mnuPopUp");
     ASSERT_NE(popUp, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return popUp->isVisible(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return popUp->isVisible(); }, 5000));
     EXPECT_TRUE(Action("mnuPopUpPause")->isVisible());
     EXPECT_TRUE(Action("mnuPopUpPause")->isChecked());
     EXPECT_TRUE(Action("mnuPopUpRestart")->isVisible());

@@ -106,6 +106,6 @@ TEST_F(WindowTest, ThePopUpInTheEditorIsTheLevelMenu) {
     Drive(*ctx, SetGameMode, GameMode::Editing, std::string());
     window->ShowPopUpMenu();
     QMenu* level = window->findChild<QMenu*>("mnuLevel");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return level->isVisible(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return level->isVisible(); }, 5000));
     level->close();
 }

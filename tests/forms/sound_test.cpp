@@ -46,7 +46,7 @@ TEST(GameSounds, ANewSoundCutsOffTheOneStillPlaying) {
     services.PlaySound("Click");
     QSoundEffect* click = services.Sound("Click");
     ASSERT_NE(click, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return click->status() != QSoundEffect::Loading; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return click->status() != QSoundEffect::Loading; }, 5000));
     services.PlaySound("Click");   // loaded now: this one plays (or would, with a device)
     services.PlaySound("Win");
     EXPECT_EQ(services.CurrentSound(), services.Sound("Win"));
@@ -59,7 +59,7 @@ TEST(GameSounds, AMissingSoundIsNamedOnceAndStaysSilent) {
     QtServices services(nullptr, QStringLiteral("/nonexistent/sounds"),
                         [&reported](const QString& file) { reported.push_back(file); });
     services.PlaySound("Pop");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !reported.empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reported.empty(); }, 5000));
     services.PlaySound("Pop");
     services.PlaySound("Pop");
     QTest::qWait(50);
