@@ -33,9 +33,20 @@ protected:
     }
 
     // The view's pixels on the screen that differ from its surface, sampled on a grid;
-    // pixels under a button or the level list are skipped.
+    // pixels under a button or the level list are skipped. The window's own clock may fire
+    // a step while events are processed here, whose picture is then on its way to the
+    // screen: a few rounds of events let it arrive. A picture never presented stays wrong.
     int PixelsOutOfDate() {
-        QApplication::processEvents();
+        int outOfDate = 0;
+        for (int round = 0; round < 5; ++round) {
+            QApplication::processEvents();
+            outOfDate = CompareScreenWithSurface();
+            if (outOfDate == 0) break;
+        }
+        return outOfDate;
+    }
+
+    int CompareScreenWithSurface() {
         const QImage shown =
             window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
         const QPoint origin = window->view()->mapTo(window.get(), QPoint(0, 0));
