@@ -14,7 +14,6 @@
 #include "shell/context.h"
 #include "shell/frontend.h"
 
-
 struct ReplayAction {
     enum class Kind { Tick, Act, Type, Pointer, Click, Proceed };
     Kind kind = Kind::Tick;
