@@ -1,8 +1,8 @@
 // What the window shows is what the game drew: after every key, tick and step of a play
-// through the first standard levels, the pixels on the screen (the offscreen platform's
-// backing store, not a fresh render) equal the view's surface, and the start-up screen's
-// buttons show only on the start-up screen. A step whose picture is never presented
-// leaves an old picture on the screen and fails here.
+// through the first standard levels and through a bonus level, the pixels on the screen
+// (the offscreen platform's backing store, not a fresh render) equal the view's surface,
+// and the start-up screen's buttons show only on the start-up screen. A step whose
+// picture is never presented leaves an old picture on the screen and fails here.
 
 #include <QScreen>
 
@@ -71,6 +71,27 @@ protected:
         EXPECT_EQ(StartButtonsShown(), ctx->Mode == GameMode::Idle) << when;
     }
 
+    // Plays the level's recorded solution through the window, checking the screen after
+    // every step, until the level is won.
+    void PlayThrough(int level) {
+        const std::string name = "level " + std::to_string(level);
+        ASSERT_EQ(ctx->Mode, GameMode::Playing) << name;
+        ExpectScreenUpToDate(name + " begins");
+        std::string error;
+        const auto actions = ParseReplayActions(solutions.at(level).actions, &error);
+        ASSERT_TRUE(actions) << error;
+        int step = 0;
+        for (const ReplayAction& action : *actions) {
+            if (ctx->Mode != GameMode::Playing) break;
+            if (action.kind == ReplayAction::Kind::Tick) Tick();
+            if (action.kind == ReplayAction::Kind::Act) Drive(*ctx, GameStep, action.action);
+            ExpectScreenUpToDate(name + ", step " + std::to_string(++step));
+        }
+        for (int tick = 0; tick < 100 && ctx->Mode == GameMode::Playing; ++tick) Tick();
+        ASSERT_EQ(ctx->Mode, GameMode::LevelComplete) << name;
+        ExpectScreenUpToDate(name + " won");
+    }
+
     std::map<int, SolutionLine> solutions;
 };
 
@@ -83,21 +104,7 @@ TEST_F(ScreenShowsGameTest, EveryStepOfAPlayThroughIsOnTheScreen) {
 
     for (int level = 1; level <= 4; ++level) {
         Press(Qt::Key_Space);
-        ASSERT_EQ(ctx->Mode, GameMode::Playing) << "level " << level;
-        ExpectScreenUpToDate("level " + std::to_string(level) + " begins");
-        std::string error;
-        const auto actions = ParseReplayActions(solutions.at(level).actions, &error);
-        ASSERT_TRUE(actions) << error;
-        int step = 0;
-        for (const ReplayAction& action : *actions) {
-            if (ctx->Mode != GameMode::Playing) break;
-            if (action.kind == ReplayAction::Kind::Tick) Tick();
-            if (action.kind == ReplayAction::Kind::Act) Drive(*ctx, GameStep, action.action);
-            ExpectScreenUpToDate("level " + std::to_string(level) + ", step " + std::to_string(++step));
-        }
-        for (int tick = 0; tick < 100 && ctx->Mode == GameMode::Playing; ++tick) Tick();
-        ASSERT_EQ(ctx->Mode, GameMode::LevelComplete) << "level " << level;
-        ExpectScreenUpToDate("level " + std::to_string(level) + " won");
+        ASSERT_NO_FATAL_FAILURE(PlayThrough(level));
         Press(Qt::Key_Space);
         ExpectScreenUpToDate("after level " + std::to_string(level));
     }
@@ -113,6 +120,26 @@ TEST_F(ScreenShowsGameTest, EveryStepOfAPlayThroughIsOnTheScreen) {
     EXPECT_TRUE(scoreEntered);
     EXPECT_EQ(ctx->Set.CurrentLevel, 1);
     ExpectScreenUpToDate("a new game over the old one");
+}
+
+TEST_F(ScreenShowsGameTest, ABonusLevelAndItsEndReachTheScreen) {
+    window->findChild<QPushButton*>("cmdSplash_0")->click();
+    EnterLevel(*ctx, LevelStart::GoToLevel, 26);
+    Press(Qt::Key_Space);
+    ASSERT_NO_FATAL_FAILURE(PlayThrough(26));   // its solution picks up the bonus star
+    ASSERT_TRUE(ctx->Game.BonusAwarded);
+    Press(Qt::Key_Space);
+    ASSERT_TRUE(ctx->Game.InBonusLevel);
+    ExpectScreenUpToDate("the bonus level's introduction");
+    Press(Qt::Key_Space);
+    for (int tick = 0; tick < 2000 && ctx->Mode == GameMode::Playing; ++tick) {
+        Tick();
+        ExpectScreenUpToDate("the bonus level, tick " + std::to_string(tick));
+    }
+    ExpectScreenUpToDate("the bonus level's end");
+    Press(Qt::Key_Space);
+    EXPECT_EQ(ctx->Set.CurrentLevel, 27);
+    ExpectScreenUpToDate("the level after the bonus level");
 }
 
 }  // namespace
