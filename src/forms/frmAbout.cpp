@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/dialog_flags.h"
 #include "platform/qt/qt_text.h"
 #include "platform/services.h"
 #include "shell/help.h"
@@ -26,7 +27,7 @@ QLabel* NamedLabel(const QString& text, const char* name, QWidget* parent) {
 
 frmAbout::frmAbout(Services& services, std::string webAddress, const QIcon& icon, QWidget* parent)
     // Without the customising flag a desktop adds its usual buttons, minimise and maximise included.
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, FixedDialogFlags()),
       services_(services),
       webAddress_(std::move(webAddress)) {
     setObjectName(QStringLiteral("frmAbout"));

@@ -12,6 +12,7 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include "platform/qt/dialog_flags.h"
 #include "platform/qt/qt_text.h"
 
 namespace {
@@ -22,7 +23,7 @@ QString Indexed(const char* name, int index) { return QStringLiteral("%1(%2)").a
 
 frmHighScores::frmHighScores(HighScoreTable& table, int newEntryIndex, Services& services, SettingsStorage& storage,
                              const NumberGrouping& grouping, const QIcon& icon, QWidget* parent)
-    : QDialog(parent), dialog_(table, newEntryIndex), services_(services), storage_(storage), grouping_(grouping) {
+    : QDialog(parent, FixedDialogFlags()), dialog_(table, newEntryIndex), services_(services), storage_(storage), grouping_(grouping) {
     setObjectName(QStringLiteral("frmHighScores"));
     setWindowTitle(ToQString(kHighScoresCaption));
     setStyleSheet(QStringLiteral("QDialog#frmHighScores { background-color: rgb(255, 224, 192); }"

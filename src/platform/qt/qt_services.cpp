@@ -13,6 +13,7 @@
 
 #include <cstdio>
 
+#include "platform/qt/dialog_flags.h"
 #include "platform/qt/qt_paths.h"
 #include "platform/qt/qt_text.h"
 
@@ -71,7 +72,8 @@ QtServices::~QtServices() { qDeleteAll(sounds_); }
 
 MessageAnswer QtServices::ShowMessage(const std::string& text, MessageIcon icon, MessageButtons buttons,
                                       const std::string& title) {
-    QMessageBox box(ToQtIcon(icon), ToQString(title), ToDisplayText(text), ToQtButtons(buttons), parent_);
+    QMessageBox box(ToQtIcon(icon), ToQString(title), ToDisplayText(text), ToQtButtons(buttons), parent_,
+                    FixedDialogFlags());
     if (buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel) box.setDefaultButton(QMessageBox::Yes);
     switch (box.exec()) {
         case QMessageBox::Yes: return MessageAnswer::Yes;
@@ -85,7 +87,7 @@ std::optional<std::string> QtServices::PromptText(const std::string& prompt, con
                                                   const std::string& initial) {
     bool accepted = false;
     QString answer = QInputDialog::getText(parent_, ToQString(title), ToDisplayText(prompt), QLineEdit::Normal,
-                                           ToQString(initial), &accepted);
+                                           ToQString(initial), &accepted, FixedDialogFlags());
     if (!accepted) return std::nullopt;
     return FromQString(answer);
 }
