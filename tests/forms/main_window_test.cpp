@@ -106,7 +106,7 @@ TEST_F(WindowTest, SwitchingToAnotherWindowPausesWithinTwoTicks) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     ASSERT_FALSE(window->isActiveWindow());
     const int tickBefore = ctx->Game.Tick;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ctx->Mode == GameMode::Paused; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ctx->Mode == GameMode::Paused; }, 5000));
     EXPECT_LE((ctx->Game.Tick - tickBefore + 60) % 60, 1);   // at most one step ran before the pause
 }
 

@@ -95,7 +95,8 @@ TEST_F(SavedGamesWindowTest, AHighScoreIsNamedKeptOverARestartAndCleared) {
     ReadLevelSet(ctx->Set, ctx->services, set);
     ctx->Set.StandardSetPath = set;   // standing in for the standard set
     StartPlaying();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ctx->Mode == GameMode::LevelComplete; }, 3000));
+    for (int tick = 0; tick < 20 && ctx->Mode == GameMode::Playing; ++tick) Tick();
+    ASSERT_EQ(ctx->Mode, GameMode::LevelComplete);
     const int score = ctx->Game.Score;
     ASSERT_GT(score, 0);
 
