@@ -6,18 +6,8 @@
 
 namespace {
 
-// The ape is penned below a gate, so it stays near where the player brings the banana.
-const char* kFeedingSet =
-    "@@ Quillaby Levels 1.0 @@\r\n\r\n"
-    "[\r\nname:\tFeed\r\ntime:\t120\r\nwidth:\t7\r\nheight:\t7\r\nback:\t0\r\nlakes:\t0\r\nwalls:\t0\r\n"
-    "data:\t0000000\r\n"
-    "\t0@.1..0\r\n"
-    "\t0`....0\r\n"
-    "\t0000-00\r\n"
-    "\t0..a`.0\r\n"
-    "\t0..``.0\r\n"
-    "\t0000000\r\n]\r\n"
-    "[\r\nname:\tNext\r\ndata:\t@a`1```.........\r\n]\r\n";
+const std::string kFeedingSet =
+    kLevelSetHeader + kPennedApeLevel + "[\r\nname:\tNext\r\ndata:\t@a`1```.........\r\n]\r\n";
 
 class PlayThroughTest : public WindowTest {
 protected:

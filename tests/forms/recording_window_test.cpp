@@ -7,22 +7,10 @@
 
 namespace {
 
-// An ape penned below a gate and a banana to carry to it; the ape moves at random.
-const char* kPenSet =
-    "@@ Quillaby Levels 1.0 @@\r\n\r\n"
-    "[\r\nname:\tPen\r\ntime:\t120\r\nwidth:\t7\r\nheight:\t7\r\nback:\t0\r\nlakes:\t0\r\nwalls:\t0\r\n"
-    "data:\t0000000\r\n"
-    "\t0@.1..0\r\n"
-    "\t0`....0\r\n"
-    "\t0000-00\r\n"
-    "\t0..a`.0\r\n"
-    "\t0..``.0\r\n"
-    "\t0000000\r\n]\r\n";
-
 class RecordingWindowTest : public WindowTest {};
 
 TEST_F(RecordingWindowTest, APlayInTheWindowReplaysToTheSameGame) {
-    ReadLevelSet(ctx->Set, ctx->services, folder.Write("pen.qby", kPenSet));
+    ReadLevelSet(ctx->Set, ctx->services, folder.Write("pen.qby", kLevelSetHeader + kPennedApeLevel));
     StartPlaying();
     Press(Qt::Key_Right);
     Press(Qt::Key_Z);
@@ -38,17 +26,13 @@ TEST_F(RecordingWindowTest, APlayInTheWindowReplaysToTheSameGame) {
     ASSERT_NE(recording.Actions.find('@'), std::string::npos) << recording.Actions;
     EXPECT_NE(recording.Actions.find("\"orchid\""), std::string::npos) << recording.Actions;
 
-    RecordingServices replayServices;
-    MemorySettingsStorage replayStorage;
-    Context replay(replayServices, replayStorage);
-    ReplayHost host;
-    replay.host = &host;
-    replay.Headless = true;
+    HeadlessSession session;
+    Context& replay = session.ctx;
     replay.Set = ctx->Set;
     ASSERT_TRUE(StartReplay(replay, recording.Level, recording.Seed));
     const auto actions = ParseReplayActions(recording.Actions, nullptr);
     ASSERT_TRUE(actions) << recording.Actions;
-    for (const auto& action : *actions) ApplyReplayAction(replay, host, action);
+    for (const auto& action : *actions) ApplyReplayAction(replay, session.host, action);
 
     EXPECT_EQ(replay.Mode, ctx->Mode);
     EXPECT_EQ(replay.Game.Score, ctx->Game.Score);

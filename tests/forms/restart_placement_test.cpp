@@ -20,13 +20,7 @@ protected:
     void Restart() {
         ASSERT_TRUE(window->close());
         CloseWindow();
-        storage = std::make_unique<QtSettingsStorage>();
-        ctx = std::make_unique<Context>(services, *storage);
-        LoadSpriteSheets(JoinPath(QUILLABY_DATA, "sprites"), ctx->sheets.colour, ctx->sheets.mask);
-        AttachDrawingSurfaces(ctx->sheets);
-        window = std::make_unique<frmMain>(*ctx, QUILLABY_DATA);
-        LoadProgramState(*ctx, QUILLABY_DATA, 1);
-        window->UpdateInterface();
+        BuildWindow();
         if (window->RestoreFormPosition()) window->showMaximized();
         else window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

@@ -46,7 +46,7 @@ TEST(GameSounds, ANewSoundCutsOffTheOneStillPlaying) {
     services.PlaySound("Click");
     QSoundEffect* click = services.Sound("Click");
     ASSERT_NE(click, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return click->status() != QSoundEffect::Loading; }, 5000));
+    ASSERT_TRUE(FinishedLoading(services, {"Click"}));
     services.PlaySound("Click");   // loaded now: this one plays (or would, with a device)
     services.PlaySound("Win");
     EXPECT_EQ(services.CurrentSound(), services.Sound("Win"));

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "display/draw_tile.h"
 #include "forms/frmMain.h"
@@ -50,6 +51,19 @@ inline const char* kTestLevelSet =
     "\t........````\r\n"
     "\t...........1\r\n]\r\n";
 
+// An ape penned below a gate, so it stays near where the player brings the banana; the
+// banana lies beside the player and the ape moves at random.
+inline const std::string kPennedApeLevel =
+    "[\r\nname:\tPen\r\ntime:\t120\r\nwidth:\t7\r\nheight:\t7\r\nback:\t0\r\nlakes:\t0\r\nwalls:\t0\r\n"
+    "data:\t0000000\r\n"
+    "\t0@.1..0\r\n"
+    "\t0`....0\r\n"
+    "\t0000-00\r\n"
+    "\t0..a`.0\r\n"
+    "\t0..``.0\r\n"
+    "\t0000000\r\n]\r\n";
+inline const std::string kLevelSetHeader = "@@ Quillaby Levels 1.0 @@\r\n\r\n";
+
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -61,7 +75,8 @@ protected:
 
     void TearDown() override { CloseWindow(); }
 
-    void OpenWindow() {
+    // The window and its context as the program's start makes them, not yet shown.
+    void BuildWindow() {
         storage = std::make_unique<QtSettingsStorage>();
         ctx = std::make_unique<Context>(services, *storage);
         LoadSpriteSheets(JoinPath(QUILLABY_DATA, "sprites"), ctx->sheets.colour, ctx->sheets.mask);
@@ -69,6 +84,10 @@ protected:
         window = std::make_unique<frmMain>(*ctx, QUILLABY_DATA);
         LoadProgramState(*ctx, QUILLABY_DATA, 1);
         window->UpdateInterface();
+    }
+
+    void OpenWindow() {
+        BuildWindow();
         window->resize(800, 600);
         window->show();
         Activate();
