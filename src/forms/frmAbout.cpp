@@ -26,7 +26,6 @@ QLabel* NamedLabel(const QString& text, const char* name, QWidget* parent) {
 }  // namespace
 
 frmAbout::frmAbout(Services& services, std::string webAddress, const QIcon& icon, QWidget* parent)
-    // Without the customising flag a desktop adds its usual buttons, minimise and maximise included.
     : QDialog(parent, FixedDialogFlags()),
       services_(services),
       webAddress_(std::move(webAddress)) {

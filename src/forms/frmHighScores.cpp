@@ -23,7 +23,11 @@ QString Indexed(const char* name, int index) { return QStringLiteral("%1(%2)").a
 
 frmHighScores::frmHighScores(HighScoreTable& table, int newEntryIndex, Services& services, SettingsStorage& storage,
                              const NumberGrouping& grouping, const QIcon& icon, QWidget* parent)
-    : QDialog(parent, FixedDialogFlags()), dialog_(table, newEntryIndex), services_(services), storage_(storage), grouping_(grouping) {
+    : QDialog(parent, FixedDialogFlags()),
+      dialog_(table, newEntryIndex),
+      services_(services),
+      storage_(storage),
+      grouping_(grouping) {
     setObjectName(QStringLiteral("frmHighScores"));
     setWindowTitle(ToQString(kHighScoresCaption));
     setStyleSheet(QStringLiteral("QDialog#frmHighScores { background-color: rgb(255, 224, 192); }"
