@@ -1,4 +1,5 @@
 #include "platform/file_utils.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,8 @@ TEST(SplitPath, SplitsAtTheLaterSeparator) {
 
 TEST(ResolveFile, FindsTheNameItselfOrBesideTheProgram) {
     namespace fs = std::filesystem;
-    fs::path folder = fs::temp_directory_path() / ("quillaby_resolve_" + std::to_string(::getpid()));
+    const TempFolder scratch;
+    const fs::path& folder = scratch.Path();
     fs::create_directories(folder / "sub");
     std::ofstream(folder / "Default.qby") << "x";
 
@@ -46,7 +48,6 @@ TEST(ResolveFile, FindsTheNameItselfOrBesideTheProgram) {
     EXPECT_EQ(ResolveFile("Missing.qby", false, folder.string()), "");
     EXPECT_EQ(ResolveFile("sub", false, folder.string()), "");
     EXPECT_EQ(ResolveFile("sub", true, folder.string()), (folder / "sub").string());
-    fs::remove_all(folder);
 }
 
 }  // namespace

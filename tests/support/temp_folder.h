@@ -1,20 +1,23 @@
 #pragma once
 // A scratch folder for one test, removed with everything in it when the test ends.
 
-#include <unistd.h>
+#include <stdlib.h>
 
-#include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 class TempFolder {
 public:
+    // Always a new, empty folder: a name made of the process number alone could meet the
+    // leftovers of an earlier test process that had the same number and was killed.
     TempFolder() {
-        static std::atomic<int> counter{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("quillaby-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(path_);
+        std::string pattern = (std::filesystem::temp_directory_path() / "quillaby-test-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::filesystem::filesystem_error("cannot make a scratch folder", pattern,
+                                                    std::error_code(errno, std::generic_category()));
+        path_ = pattern;
     }
     ~TempFolder() {
         std::error_code ignored;

@@ -7,9 +7,9 @@
 
 #include <array>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
+
+#include "temp_folder.h"
 
 namespace {
 
@@ -46,14 +46,10 @@ TEST(QuillabyCli, HelpPrintsTheUsageAndSucceeds) {
 }
 
 TEST(QuillabyCli, CheckPrintsTheReadersNoticesBeforeTheLevels) {
-    const auto file = std::filesystem::temp_directory_path() / "quillaby-cli-notices.qby";
-    {
-        std::ofstream out(file, std::ios::binary);
-        out << "@@ Quillaby Levels 7.0 @@\r\n\r\n";
-        for (int i = 1; i <= 203; ++i) out << Level(i);
-    }
-    const CliRun run = RunCli("check '" + file.string() + "'");
-    std::filesystem::remove(file);
+    const TempFolder folder;
+    std::string set = "@@ Quillaby Levels 7.0 @@\r\n\r\n";
+    for (int i = 1; i <= 203; ++i) set += Level(i);
+    const CliRun run = RunCli("check '" + folder.Write("notices.qby", set) + "'");
     const std::size_t later = run.out.find("created with a later version");
     const std::size_t tooMany = run.out.find("There are too many levels in this file.");
     const std::size_t first = run.out.find("Level 1:");
@@ -67,13 +63,13 @@ TEST(QuillabyCli, CheckPrintsTheReadersNoticesBeforeTheLevels) {
 
 TEST(QuillabyCli, RenderLaysTheViewOutForTheLevelItDraws) {
     // Level 2 of the standard set is 12 × 9 cells: 432 × 324 board pixels.
-    const std::string out = (std::filesystem::temp_directory_path() / "quillaby-cli-scale.png").string();
+    const TempFolder folder;
+    const std::string out = folder.File("scale.png");
     for (const auto& [scale, view] : {std::pair{"1.5", "view 648 x 486"}, std::pair{"2", "view 864 x 648"}}) {
         const CliRun run = RunCli("render '" QUILLABY_DATA "/Default.qby' 2 '" + out + "' --scale " + scale);
         EXPECT_EQ(run.status, 0);
         EXPECT_NE(run.out.find(std::string(view) + " showing 432 x 324"), std::string::npos) << run.out;
     }
-    std::filesystem::remove(out);
 }
 
 }  // namespace
