@@ -21,10 +21,12 @@ void ReadControls(Context& ctx) {
 }
 
 void WriteControls(Context& ctx) {
+    std::vector<SettingValue> values;
     for (int i = 0; i < kControlCount; ++i)
-        WriteSetting(ctx.storage, "Keys", ListItem(i, kControlNames, '|'),
-                     DecimalText(ctx.controls.KeyBindings[static_cast<std::size_t>(i)]));
+        values.push_back(StoredSetting("Keys", ListItem(i, kControlNames, '|'),
+                                       DecimalText(ctx.controls.KeyBindings[static_cast<std::size_t>(i)])));
     for (int i = 0; i < 3; ++i)
-        WriteSetting(ctx.storage, "Mouse", ListItem(i, kMouseNames, '|'),
-                     DecimalText(ctx.controls.MouseBindings[static_cast<std::size_t>(i)]));
+        values.push_back(StoredSetting("Mouse", ListItem(i, kMouseNames, '|'),
+                                       DecimalText(ctx.controls.MouseBindings[static_cast<std::size_t>(i)])));
+    ctx.storage.WriteAll(values);
 }

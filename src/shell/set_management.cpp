@@ -303,7 +303,9 @@ bool ShowLevelOnStartup(Context& ctx) {
         {"Back", StyleToText(level.Styles[BackStyle])},
         {"Lakes", StyleToText(level.Styles[LakeStyle])},
         {"Walls", StyleToText(level.Styles[WallStyle])}};
-    for (const auto& [key, value] : fields) WriteSetting(ctx.storage, kSplashSection, key, value);
+    std::vector<SettingValue> values;
+    for (const auto& [key, value] : fields) values.push_back(StoredSetting(kSplashSection, key, value));
+    ctx.storage.WriteAll(values);
     ReadStartupLevel(ctx);
     Inform(ctx.services, std::string("This level will now be displayed when ") + kProgramTitle + " is loaded.",
            MessageIcon::Information);

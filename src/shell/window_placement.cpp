@@ -55,14 +55,17 @@ FrameMargins RestoreFrameMargins(const SettingsStorage& storage, const WindowPla
 void SaveFormPosition(SettingsStorage& storage, WindowState state, bool visible, const WindowPlacement& normal,
                       const FrameMargins& frame) {
     if (state == WindowState::Minimised || !visible) return;
-    WriteSetting(storage, kMainFormSection, "Max", YesNoText(state == WindowState::Maximised));
-    if (state != WindowState::Normal) return;
-    WriteSetting(storage, kMainFormSection, "Left", DecimalText(normal.Left));
-    WriteSetting(storage, kMainFormSection, "Top", DecimalText(normal.Top));
-    WriteSetting(storage, kMainFormSection, "Width", DecimalText(normal.Width));
-    WriteSetting(storage, kMainFormSection, "Height", DecimalText(normal.Height));
-    WriteSetting(storage, kMainFormSection, kFrameLeftValue, DecimalText(frame.Left));
-    WriteSetting(storage, kMainFormSection, kFrameTopValue, DecimalText(frame.Top));
-    WriteSetting(storage, kMainFormSection, kFrameRightValue, DecimalText(frame.Right));
-    WriteSetting(storage, kMainFormSection, kFrameBottomValue, DecimalText(frame.Bottom));
+    // One commit: a placement stored in part would pair one window's place with another's size.
+    std::vector<SettingValue> values{StoredSetting(kMainFormSection, "Max", YesNoText(state == WindowState::Maximised))};
+    if (state == WindowState::Normal) {
+        values.push_back(StoredSetting(kMainFormSection, "Left", DecimalText(normal.Left)));
+        values.push_back(StoredSetting(kMainFormSection, "Top", DecimalText(normal.Top)));
+        values.push_back(StoredSetting(kMainFormSection, "Width", DecimalText(normal.Width)));
+        values.push_back(StoredSetting(kMainFormSection, "Height", DecimalText(normal.Height)));
+        values.push_back(StoredSetting(kMainFormSection, kFrameLeftValue, DecimalText(frame.Left)));
+        values.push_back(StoredSetting(kMainFormSection, kFrameTopValue, DecimalText(frame.Top)));
+        values.push_back(StoredSetting(kMainFormSection, kFrameRightValue, DecimalText(frame.Right)));
+        values.push_back(StoredSetting(kMainFormSection, kFrameBottomValue, DecimalText(frame.Bottom)));
+    }
+    storage.WriteAll(values);
 }
