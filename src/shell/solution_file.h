@@ -3,10 +3,14 @@
 // set (Jungle.qby → Jungle.solutions): one "LEVEL SEED ACTIONS" line per level, lines
 // starting with "#" being comments, as `quillaby-cli verify` reads it.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 struct Context;
+
+// The largest solutions file read, by the game and by `quillaby-cli verify`.
+inline constexpr std::size_t kLargestSolutionsFile = 64u << 20;
 
 // The solutions file that goes with a level-set file: its extension replaced by ".solutions"
 // (added when it has none).
