@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr std::size_t kTypedKeysKept = 20;   // characters kept before the new one
-
 bool EndsWithIgnoringCase(std::string_view text, std::string_view word) {
     return text.size() >= word.size() && EqualsIgnoringCase(text.substr(text.size() - word.size()), word);
 }
@@ -38,8 +36,7 @@ void KeyPress(GameWorld& world, int c) {
     if (IsBoundTypingKey(world, c)) return;   // a key used for playing is not typing
     if (world.Mode == GameMode::Editing || world.Mode == GameMode::Idle || c <= 32 || c > 255) return;
 
-    if (game.TypedKeys.size() > kTypedKeysKept) game.TypedKeys.erase(0, game.TypedKeys.size() - kTypedKeysKept);
-    game.TypedKeys += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    game.TypedKeys.Push(static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c));
     world.Requests.Played.Typed += static_cast<char>(c);
 
     if ((game.InBonusLevel || world.Mode == GameMode::SetComplete) && MatchCode(world, "KIT", 0, "", false)) {
@@ -69,7 +66,7 @@ void KeyPress(GameWorld& world, int c) {
 
 bool MatchCode(GameWorld& world, std::string_view word, int bit, std::string_view label, bool toggle) {
     GameState& game = world.Game;
-    if (!EndsWithIgnoringCase(game.TypedKeys, word)) return false;
+    if (!EndsWithIgnoringCase(game.TypedKeys.View(), word)) return false;
     if ((game.CheatFlags & bit) == 0) game.CheatFlags |= bit;
     else if (toggle) game.CheatFlags &= ~bit;
     else return false;   // a one-way mode that is already on
