@@ -49,26 +49,6 @@ std::vector<std::string> FakeServices::MessageTexts() const {
     return texts;
 }
 
-std::optional<std::string> MemorySettingsStorage::Read(const std::string& section,
-                                                       const std::string& name) const {
-    auto s = sections.find(section);
-    if (s == sections.end()) return std::nullopt;
-    auto v = s->second.find(name);
-    if (v == s->second.end()) return std::nullopt;
-    return v->second;
-}
-
-bool MemorySettingsStorage::Write(const std::string& section, const std::string& name,
-                                  const std::string& value) {
-    if (!writable) return false;
-    sections[section][name] = value;
-    return true;
-}
-
-bool MemorySettingsStorage::RemoveSection(const std::string& section) {
-    return writable && sections.erase(section) > 0;
-}
-
 std::optional<std::string> FakeServices::ChooseFile(FileChoice, const std::string& title, const std::string&,
                                                     const std::string&) {
     fileDialogTitles.push_back(title);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/services.h"
-#include "platform/settings_storage.h"
+#include "platform/memory_settings_storage.h"
 
 struct RecordedMessage {
     std::string text;
@@ -44,14 +44,4 @@ public:
     bool openSucceeds = true;
     std::deque<std::optional<std::string>> chosenFiles;   // the file dialog's answers; cancelled when empty
     std::vector<std::string> fileDialogTitles;
-};
-
-class MemorySettingsStorage : public SettingsStorage {
-public:
-    std::optional<std::string> Read(const std::string& section, const std::string& name) const override;
-    bool Write(const std::string& section, const std::string& name, const std::string& value) override;
-    bool RemoveSection(const std::string& section) override;
-
-    std::map<std::string, std::map<std::string, std::string>> sections;
-    bool writable = true;
 };

@@ -5,7 +5,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "fake_services.h"
+#include "platform/memory_settings_storage.h"
 #include "shell/context.h"
 #include "replay.h"
 
