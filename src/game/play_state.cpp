@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 namespace {
 
@@ -69,6 +70,9 @@ void AddGame(Hasher& h, const GameState& g) {
 
 }  // namespace
 
+// Everything but the status line copies as plain bytes.
+static_assert(std::is_trivially_copyable_v<GameState> && std::is_trivially_copyable_v<Board> &&
+              std::is_trivially_copyable_v<Random> && std::is_trivially_copyable_v<InputState>);
 // A field added to GameState goes into AddGame too; this size makes that hard to forget.
 static_assert(sizeof(GameState) == 212, "GameState changed: hash its new fields in AddGame");
 

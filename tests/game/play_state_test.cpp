@@ -12,6 +12,7 @@
 #include "game/typed_codes.h"
 #include "shell/world_driver.h"
 #include "test_context.h"
+#include "test_levels.h"
 
 namespace {
 
@@ -118,20 +119,10 @@ TEST(PlayState, TypedKeysKeepTheNewestCharactersInPlace) {
     EXPECT_EQ(typed, TypedKeysText{});
 }
 
-// A level where apes wander at random, a bee flies and a hunter shoots: every step draws
-// from the generator.
 class PlayStateGame : public ::testing::Test {
 protected:
     void SetUp() override {
-        t.SetMap(10, 8,
-                 "h........."
-                 ".@...a...."
-                 "....1....."
-                 "..2......."
-                 "......a..p"
-                 "...o......"
-                 "3........."
-                 "......1...");
+        ctx.Level = WanderingCreaturesLevel();
         ctx.Set.Levels = {LevelToText(ctx.Level)};
         ctx.Set.Loaded = true;
         ctx.rng.Seed(5);

@@ -8,6 +8,7 @@
 #include "game/level_start.h"
 #include "shell/replay_session.h"
 #include "shell/world_driver.h"
+#include "test_levels.h"
 
 namespace {
 
@@ -23,7 +24,6 @@ void UseLevel(Context& ctx, int width, int height, const std::string& map) {
     ctx.Set.CurrentLevel = 1;
 }
 
-// A level where the apes wander at random, a bee flies and a hunter shoots.
 struct Replayed {
     PlayState state;
     std::vector<std::string> sounds;
@@ -32,15 +32,9 @@ struct Replayed {
 Replayed Replay(unsigned long long seed, const std::string& actionText) {
     HeadlessSession session;
     Context& ctx = session.ctx;
-    UseLevel(ctx, 10, 8,
-             "h........."
-             ".@...a...."
-             "....1....."
-             "..2......."
-             "......a..p"
-             "...o......"
-             "3........."
-             "......1...");
+    ctx.Set.Levels = {LevelToText(WanderingCreaturesLevel())};
+    ctx.Set.Loaded = true;
+    ctx.Set.CurrentLevel = 1;
     EXPECT_TRUE(StartReplay(ctx, 1, seed));
     const auto actions = ParseReplayActions(actionText, nullptr);
     EXPECT_TRUE(actions) << actionText;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "replay.h"
+#include "test_levels.h"
 
 namespace {
 
@@ -49,21 +50,10 @@ TEST(CliArguments, CarryTheirValues) {
     EXPECT_TRUE(options->json);
 }
 
-// A level where the apes wander at random, a bee flies and a hunter shoots.
 std::string Replay(unsigned long long seed, const std::string& actionText, bool json) {
     HeadlessSession session;
     Context& ctx = session.ctx;
-    LevelRecord level;
-    level.Width = 10;
-    level.Height = 8;
-    level.Map = "h........."
-                ".@...a...."
-                "....1....."
-                "..2......."
-                "......a..p"
-                "...o......"
-                "3........."
-                "......1...";
+    const LevelRecord level = WanderingCreaturesLevel();
     ctx.Set.Levels = {LevelToText(level)};
     ctx.Set.Loaded = true;
     ctx.Set.CurrentLevel = 1;
