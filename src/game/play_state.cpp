@@ -15,9 +15,23 @@ public:
         state_ = (state_ ^ word) * 0x9E3779B97F4A7C15ull;
         state_ ^= state_ >> 29;
     }
+    // Long runs (the board's layers) go through four lanes at once, which the processor
+    // works on side by side, and the lanes are then fed in one after another.
     void AddBytes(const void* data, std::size_t size) {
         const auto* bytes = static_cast<const unsigned char*>(data);
         Add(size);
+        if (size >= 32) {
+            std::uint64_t lanes[4] = {state_, state_ + 1, state_ + 2, state_ + 3};
+            for (; size >= 32; bytes += 32, size -= 32) {
+                for (int i = 0; i < 4; ++i) {
+                    std::uint64_t word;
+                    std::memcpy(&word, bytes + 8 * i, 8);
+                    lanes[i] = (lanes[i] ^ word) * 0x9E3779B97F4A7C15ull;
+                    lanes[i] ^= lanes[i] >> 29;
+                }
+            }
+            for (const std::uint64_t lane : lanes) Add(lane);
+        }
         for (; size >= 8; bytes += 8, size -= 8) {
             std::uint64_t word;
             std::memcpy(&word, bytes, 8);
