@@ -145,8 +145,8 @@ bool SaveEditedSet(Context& ctx, bool as) {
 bool CreateLevelSet(Context& ctx) {
     if (!ConfirmLeave(ctx)) return false;
     LevelSet& set = ctx.Set;
+    // The free text of the file read last stays: a new set saved later carries it.
     set.SetPath.clear();
-    set.Preamble.clear();
     set.Loaded = true;
     set.Levels.assign(1, LevelText{});
     set.CurrentLevel = 1;
