@@ -98,6 +98,7 @@ private:
     void ConnectCommand(QAction* action, void (frmMain::*handler)());
     void PlaceControls();
     void CentrePausedButton();
+    bool IsMenuKey(const QKeyEvent* key) const;
     void StorePointer(const QMouseEvent* event);
 
     // Commands
