@@ -98,6 +98,8 @@ void CarryOutForView(Context& ctx, const WorldRequests& r) {
     if (r.RedrawView) RedrawView(ctx);
     if (moved || r.DrawInfoBar || r.RedrawView || r.PresentView) ctx.host->PresentView();
     if (moved) ctx.host->UpdatePointer();
+    // Only a level start lays the view out around the player.
+    if (r.LayoutView && r.LayoutBringsPlayer) ctx.host->LevelStarted();
     OfferToStopStretching(ctx);
 }
 
