@@ -31,12 +31,15 @@ TEST_F(FirstStateTest, TheRestoreQuestionComesOverTheDrawnStartUpScreen) {
         asked = true;
         EXPECT_EQ(ctx->Mode, GameMode::Idle);
         EXPECT_TRUE(window->findChild<QPushButton*>("cmdSplash_0")->isVisible());
-        // The start-up screen's picture is in the view: not one colour all over.
+        // The start-up level is on the screen beside the text, not a black field.
         const QImage shown = window->view()->grab().toImage();
-        const QRgb corner = shown.pixel(0, 0);
+        const ViewGeometry& v = ctx->view;
+        ASSERT_GT(v.ViewWidth, 36);
+        ASSERT_GT(v.ViewHeight, 36);
+        const QRgb corner = shown.pixel(v.ViewLeft, v.ViewTop);
         bool varied = false;
-        for (int y = 0; y < shown.height() && !varied; y += 7)
-            for (int x = 0; x < shown.width() && !varied; x += 7) varied = shown.pixel(x, y) != corner;
+        for (int y = v.ViewTop; y < v.ViewTop + v.ViewHeight && !varied; y += 5)
+            for (int x = v.ViewLeft; x < v.ViewLeft + v.ViewWidth && !varied; x += 5) varied = shown.pixel(x, y) != corner;
         EXPECT_TRUE(varied);
     };
     services.answers = {MessageAnswer::No};

@@ -97,21 +97,21 @@ TEST_F(WindowTest, AKeyBeginsTheLevelAfterLeavingTheEditor) {
     // The key goes where the keyboard is, as on a desktop.
     QWidget* keyboard = QApplication::focusWidget();
     ASSERT_NE(keyboard, nullptr);
-    EXPECT_EQ(keyboard, window->view());
+    EXPECT_EQ(keyboard, window->view()) << keyboard->metaObject()->className() << " " << keyboard->objectName().toStdString();
     QTest::keyClick(keyboard, Qt::Key_Space);
     EXPECT_EQ(ctx->Mode, GameMode::Playing);
 }
 
-// A level list that holds the keyboard gives it back to the view when the editor hides it.
+// A level list that holds the keyboard gives it back to the view when leaving the editor
+// hides it, level start or not.
 TEST_F(WindowTest, TheViewTakesTheKeyboardFromTheHiddenLevelList) {
     Action("mnuCreateLevels")->trigger();
     ASSERT_EQ(ctx->Mode, GameMode::Editing);
     auto* list = window->findChild<QComboBox*>("cmbLevels");
     list->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), list);
-    services.answers = {MessageAnswer::No};
-    Action("mnuNewGame")->trigger();
-    ASSERT_EQ(ctx->Mode, GameMode::LevelIntro);
+    Drive(*ctx, SetGameMode, GameMode::LevelIntro, std::string());
+    ASSERT_FALSE(list->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), window->view());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(ctx->Mode, GameMode::Playing);
