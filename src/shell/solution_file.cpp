@@ -33,22 +33,22 @@ std::string NewSolutionsFile(std::string_view setName, std::string_view solution
            std::string(setName) + " " + std::string(solutionsName) + "\n";
 }
 
-// A level of a list as the level record reads it, so that levels compare by what they mean
-// and not by their spelling; nothing when there is no such level.
-std::optional<std::string> LevelMeaning(const std::vector<LevelText>& levels, int number) {
-    if (number < 1 || number > static_cast<int>(levels.size())) return std::nullopt;
+// A level's text as the level record reads it, so that levels compare by what they mean and
+// not by their spelling.
+std::string MeaningOf(const LevelText& text) {
     LevelSet set;
-    set.Levels = levels;
-    set.CurrentLevel = static_cast<std::int16_t>(number);
+    set.Levels.push_back(text);
+    set.CurrentLevel = 1;
     LevelRecord record;
     FillLevelRecord(record, set, {}, false);
     return LevelToText(record);
 }
 
-std::string MeaningOf(const LevelRecord& level) {
-    LevelSet set;
-    set.Levels.push_back(LevelToText(level));
-    return *LevelMeaning(set.Levels, 1);
+std::string MeaningOf(const LevelRecord& level) { return MeaningOf(LevelToText(level)); }
+
+bool HoldsAt(const std::vector<LevelText>& levels, int number, const std::string& meaning) {
+    return number >= 1 && number <= static_cast<int>(levels.size()) &&
+           MeaningOf(levels[static_cast<std::size_t>(number - 1)]) == meaning;
 }
 
 // The number of the level in the list that is the tested one: its own number when it still
@@ -56,18 +56,16 @@ std::string MeaningOf(const LevelRecord& level) {
 // 0 when the list does not hold it.
 int WhereIs(const std::vector<LevelText>& levels, int number, const LevelRecord& tested) {
     const std::string wanted = MeaningOf(tested);
-    if (LevelMeaning(levels, number) == wanted) return number;
+    if (HoldsAt(levels, number, wanted)) return number;
     for (int other = 1; other <= static_cast<int>(levels.size()); ++other)
-        if (LevelMeaning(levels, other) == wanted) return other;
+        if (HoldsAt(levels, other, wanted)) return other;
     return 0;
 }
 
 // True when the set's file holds the tested level at its number, so that the solution replays it.
 bool TestedLevelIsSaved(const Context& ctx, int number, const LevelRecord& tested) {
     const auto text = ReadFilePrefix(ctx.Set.SetPath, kMaxSetFileChars + 1, nullptr);
-    if (!text) return false;
-    const std::vector<LevelText> saved = ParseLevelSetText(*text, kMaxLevels).levels;
-    return LevelMeaning(saved, number) == MeaningOf(tested);
+    return text && HoldsAt(ParseLevelSetText(*text, kMaxLevels).levels, number, MeaningOf(tested));
 }
 
 void Warn(Context& ctx, const std::string& what, const std::string& error) {

@@ -401,4 +401,31 @@ TEST(KeepingASolution, TheRunIsKeptOnlyForTheLevelAsItWasPlayed) {
     }
 }
 
+// Levels moved between the win and the save: the run goes to the level where it now stands.
+TEST(KeepingASolution, AKeptRunFollowsItsLevelToItsNewPlace) {
+    WonTest test;
+    Context& ctx = test.ctx;
+    ctx.Set.StandardSetPath = test.folder.File("Default.qby");
+    ASSERT_TRUE(ReadLevelSet(ctx.Set, test.services, test.setPath));
+    ctx.Set.SetPath.clear();   // a set made in the editor, never saved
+    ctx.Set.Modified = true;
+    ASSERT_TRUE(EnterLevel(ctx, LevelStart::Edit, 1));
+    ASSERT_TRUE(EnterLevel(ctx, LevelStart::Test));
+    test.services.answers = {MessageAnswer::Yes};
+    test.Key(kSpace);
+    test.Play(kWalkSolution);
+    ASSERT_EQ(ctx.Mode, GameMode::LevelComplete);
+    const std::string run = std::to_string(ctx.Recording.Seed) + " " + ctx.Recording.Actions;
+    test.Key(kSpace);
+    ASSERT_TRUE(MoveLevel(ctx, MovePlace::End));   // the tested level is now level 2
+
+    const std::string target = test.folder.File("Fresh.qby");
+    ASSERT_TRUE(StoreEditedLevel(ctx));
+    ASSERT_TRUE(WriteSetFile(ctx, target));
+    const std::string text = test.folder.Read("Fresh.solutions");
+    EXPECT_NE(text.find("\n2 " + run + "\n"), std::string::npos) << text;
+    test.folder.Write("Fresh.solutions", text + "1 3 ........\n");
+    EXPECT_EQ(RunVerifyCommand({target, test.folder.File("Fresh.solutions")}), 0);
+}
+
 }  // namespace
