@@ -26,7 +26,6 @@
 #include "shell/data_folder.h"
 #include "shell/file_association.h"
 #include "platform/file_utils.h"
-#include "shell/recovery_copy.h"
 #include "shell/set_files.h"
 #include "shell/startup.h"
 
@@ -98,7 +97,7 @@ int main(int argc, char** argv) {
     ctx.SetFiles.UserSetsFolder = UserSetsFolderOf(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     ctx.SetFiles.RecoveryFolder = RecoveryFolderOf(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
     // Unsaved changes of a run that did not end cleanly come first, when the user wants them.
-    if (!OfferRecoveryCopy(ctx)) ChooseFirstState(ctx, request, dataFolder);
+    EnterFirstState(ctx, request, dataFolder, [&window] { window.ShowNow(); });
     window.UpdateInterface();
 
     ScheduleScreenshots(window, screenshots);

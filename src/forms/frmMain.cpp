@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
@@ -13,6 +15,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 
 #include <cmath>
 
@@ -41,6 +44,7 @@
 namespace {
 
 constexpr int kTwipsPerInch = 1440;
+constexpr int kExposeWaitMs = 2000;   // a desktop that never shows the window is not waited for longer
 
 // The game's numbering of mouse buttons: 1 left, 2 right, 4 middle.
 int ButtonNumber(Qt::MouseButton button) {
@@ -197,6 +201,9 @@ void frmMain::UpdateInterface() {
             if (entry.Visible) control->setVisible(*entry.Visible);
         }
     }
+    // A control the mode hid (the editor's level list) must not keep the keyboard.
+    if (QWidget* focus = focusWidget(); focus != nullptr && focus != picView_ && !focus->isVisible())
+        picView_->setFocus();
     if (state.ClockEnabled && !timAnimate_->isActive()) timAnimate_->start();
     if (!state.ClockEnabled) timAnimate_->stop();
     timAnimate_->setInterval(ClockInterval(ctx_.SpeedSetting));
@@ -267,6 +274,19 @@ void frmMain::ShowPopUpMenu() {
     m_.mnuPopUpBar1->setVisible(m_.mnuPopUpRestart->isVisible() || m_.mnuPopUpPause->isVisible());
     m_.mnuPopUpSound->setChecked(m_.mnuSound->isChecked());
     m_.mnuPopUp->popup(QCursor::pos());
+}
+
+void frmMain::LevelStarted() { picView_->setFocus(); }
+
+void frmMain::ShowNow() {
+    UpdateInterface();
+    PresentView();
+    // The desktop shows a new window a little after show(); the picture can go up only then.
+    QElapsedTimer waited;
+    waited.start();
+    while (windowHandle() != nullptr && !windowHandle()->isExposed() && waited.elapsed() < kExposeWaitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    repaint();
 }
 
 void frmMain::PresentView() {

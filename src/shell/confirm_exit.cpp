@@ -3,6 +3,7 @@
 #include "game/outcome.h"
 #include "shell/context.h"
 #include "shell/set_management.h"
+#include "shell/world_driver.h"
 
 namespace {
 
@@ -24,7 +25,10 @@ bool ConfirmLeave(Context& ctx, const std::function<bool()>& saveLevelSet) {
         if (ctx.services.ShowMessage(kAbandonGameQuestion, MessageIcon::Question, MessageButtons::YesNo,
                                      kProgramTitle) != MessageAnswer::Yes)
             return false;
-        EndGame(ctx, false);
+        // The end is carried out at once, while the game's set is still the one in use: its
+        // score goes to the high-score table before whatever asked goes on (and before the
+        // program ends, for the close box and Exit).
+        RunRule(ctx, EndGame, false);
         return true;
     }
     if ((ctx.Mode == GameMode::Editing || ctx.Game.Testing) && ctx.Set.Modified) {

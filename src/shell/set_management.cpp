@@ -11,6 +11,7 @@
 #include "shell/current_level.h"
 #include "shell/recovery_copy.h"
 #include "shell/settings.h"
+#include "shell/solution_file.h"
 #include "shell/world_driver.h"
 
 namespace {
@@ -36,6 +37,7 @@ void RecordSetStep(Context& ctx, const std::string& name, EditSnapshot before) {
 void StartFreshHistory(Context& ctx, bool saved) {
     ctx.Editor.History.Clear(saved);
     ctx.Editor.LastSetSnapshot.reset();
+    ctx.WaitingSolutions.clear();   // runs kept for the set that was in memory
     ctx.SetFiles.StampPath = ctx.Set.SetPath;
     ctx.SetFiles.Stamp = ctx.Set.SetPath.empty() ? std::nullopt : FileStamp(ctx.Set.SetPath);
 }
@@ -117,6 +119,7 @@ bool WriteSetFile(Context& ctx, const std::string& path) {
     ctx.SetFiles.Stamp = FileStamp(path);
     ctx.Editor.History.MarkSaved();
     RemoveRecoveryCopy(ctx);
+    if (!path.empty()) KeepWaitingSolutions(ctx, path);
     ctx.host->UpdateInterface();
     return true;
 }
@@ -145,8 +148,8 @@ bool SaveEditedSet(Context& ctx, bool as) {
 bool CreateLevelSet(Context& ctx) {
     if (!ConfirmLeave(ctx)) return false;
     LevelSet& set = ctx.Set;
+    // The free text of the file read last stays: a new set saved later carries it.
     set.SetPath.clear();
-    set.Preamble.clear();
     set.Loaded = true;
     set.Levels.assign(1, LevelText{});
     set.CurrentLevel = 1;

@@ -98,6 +98,8 @@ void CarryOutForView(Context& ctx, const WorldRequests& r) {
     if (r.RedrawView) RedrawView(ctx);
     if (moved || r.DrawInfoBar || r.RedrawView || r.PresentView) ctx.host->PresentView();
     if (moved) ctx.host->UpdatePointer();
+    // Only a level start lays the view out around the player.
+    if (r.LayoutView && r.LayoutBringsPlayer) ctx.host->LevelStarted();
     OfferToStopStretching(ctx);
 }
 
@@ -145,9 +147,10 @@ void FollowEvent(Context& ctx, GameMode before) {
 bool EnterLevel(Context& ctx, LevelStart kind, int level) {
     const bool edit = kind == LevelStart::Edit || kind == LevelStart::BackToEditor;
     if (kind != LevelStart::StartupScreen && !MakeSetReady(ctx, !edit)) return false;
+    // Every level the editor starts gets its tools back at their start: palette item 1, its
+    // brush, no rectangle; the editor opens at normal zoom.
+    if (edit) ResetEditorTools(ctx.Editor);
     if (edit && ctx.Mode != GameMode::Editing) {
-        // The editor opens at normal zoom with its tools back at their start.
-        ResetEditorTools(ctx.Editor);
         ChangeZoom(ctx, 1);
         ctx.host->OptionsChanged();
     }

@@ -78,7 +78,9 @@ TEST_F(WindowTest, MenusAtALevelsStart) {
     EXPECT_FALSE(Shown(Action("mnuPause")));   // level 1: no game to lose yet
     EXPECT_TRUE(Shown(Action("mnuRestartLevel")));
     EXPECT_FALSE(Action("mnuRestartLevel")->isEnabled());
-    Press(Qt::Key_F5);   // the entry is disabled, so F5 is just "any key": the level begins
+    Press(Qt::Key_F5);   // the entry is disabled, but F5 stays the menu's key: the level waits
+    EXPECT_EQ(ctx->Mode, GameMode::LevelIntro);
+    Press(Qt::Key_Space);
     EXPECT_EQ(ctx->Mode, GameMode::Playing);
 }
 
