@@ -27,17 +27,17 @@ WindowPlacement RestorePlacement(const SettingsStorage& storage, WindowSize mini
     const double screenW = std::max(static_cast<double>(screen.Width), minW);
     const double screenH = std::max(static_cast<double>(screen.Height), minH);
 
-    const double width = ReadPlacementValue(storage, "Width", minW + (screenW - minW) / 2, minW, screenW);
-    const double height = ReadPlacementValue(storage, "Height", minH + (screenH - minH) / 2, minH, screenH);
-    const double left = ReadPlacementValue(storage, "Left", (screenW - width) / 2, 0, screenW - width);
-    const double top = ReadPlacementValue(storage, "Top", (screenH - height) / 2, 0, screenH - height);
+    const double width = ReadPlacementValue(storage, kWidthValue, minW + (screenW - minW) / 2, minW, screenW);
+    const double height = ReadPlacementValue(storage, kHeightValue, minH + (screenH - minH) / 2, minH, screenH);
+    const double left = ReadPlacementValue(storage, kLeftValue, (screenW - width) / 2, 0, screenW - width);
+    const double top = ReadPlacementValue(storage, kTopValue, (screenH - height) / 2, 0, screenH - height);
 
     WindowPlacement placement;
     placement.Left = RoundHalfEven(left);
     placement.Top = RoundHalfEven(top);
     placement.Width = RoundHalfEven(width);
     placement.Height = RoundHalfEven(height);
-    placement.Maximised = ParseYesNo(ReadSetting(storage, kMainFormSection, "Max"), false);
+    placement.Maximised = ParseYesNo(ReadSetting(storage, kMainFormSection, kMaximisedValue), false);
     return placement;
 }
 
@@ -55,12 +55,12 @@ FrameMargins RestoreFrameMargins(const SettingsStorage& storage, const WindowPla
 void SaveFormPosition(SettingsStorage& storage, WindowState state, bool visible, const WindowPlacement& normal,
                       const FrameMargins& frame) {
     if (state == WindowState::Minimised || !visible) return;
-    WriteSetting(storage, kMainFormSection, "Max", YesNoText(state == WindowState::Maximised));
+    WriteSetting(storage, kMainFormSection, kMaximisedValue, YesNoText(state == WindowState::Maximised));
     if (state != WindowState::Normal) return;
-    WriteSetting(storage, kMainFormSection, "Left", DecimalText(normal.Left));
-    WriteSetting(storage, kMainFormSection, "Top", DecimalText(normal.Top));
-    WriteSetting(storage, kMainFormSection, "Width", DecimalText(normal.Width));
-    WriteSetting(storage, kMainFormSection, "Height", DecimalText(normal.Height));
+    WriteSetting(storage, kMainFormSection, kLeftValue, DecimalText(normal.Left));
+    WriteSetting(storage, kMainFormSection, kTopValue, DecimalText(normal.Top));
+    WriteSetting(storage, kMainFormSection, kWidthValue, DecimalText(normal.Width));
+    WriteSetting(storage, kMainFormSection, kHeightValue, DecimalText(normal.Height));
     WriteSetting(storage, kMainFormSection, kFrameLeftValue, DecimalText(frame.Left));
     WriteSetting(storage, kMainFormSection, kFrameTopValue, DecimalText(frame.Top));
     WriteSetting(storage, kMainFormSection, kFrameRightValue, DecimalText(frame.Right));

@@ -4,11 +4,7 @@
 
 class SettingsStorage;
 
-inline constexpr const char* kMainFormSection = "Main Form";
-inline constexpr const char* kFrameLeftValue = "Frame Left";
-inline constexpr const char* kFrameTopValue = "Frame Top";
-inline constexpr const char* kFrameRightValue = "Frame Right";
-inline constexpr const char* kFrameBottomValue = "Frame Bottom";
+#include "shell/settings_keys.h"
 
 // The smallest client area of the main window, in pixels.
 inline constexpr int kMinimumClientWidth = 540;
