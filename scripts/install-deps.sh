@@ -17,6 +17,9 @@ develop_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth
+  openbox xdotool x11-utils imagemagick   # driving and photographing the real window under Xvfb
+  weston qt6-wayland                      # the window on a headless Wayland compositor
+  qt6ct                                   # a dark theme and a larger font for the window
   desktop-file-utils appstream
 )
 packaging_packages=(dpkg-dev file lintian)

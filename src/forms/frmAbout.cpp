@@ -48,7 +48,12 @@ frmAbout::frmAbout(Services& services, std::string webAddress, const QIcon& icon
     auto* lblInfo = NamedLabel(ToQString(AboutInformationText()), "lblInfo", this);
     lblInfo->setWordWrap(true);
     lblWeb_ = NamedLabel(ToQString(WebHostName(webAddress_)), "lblWeb", this);
-    lblWeb_->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+    // The desktop theme's link colour (blue on a light theme, a light blue on a dark one),
+    // underlined; it follows the palette when the theme changes.
+    lblWeb_->setForegroundRole(QPalette::Link);
+    QFont underlined = lblWeb_->font();
+    underlined.setUnderline(true);
+    lblWeb_->setFont(underlined);
     lblWeb_->setCursor(Qt::PointingHandCursor);
     lblWeb_->installEventFilter(this);
     auto* lblLegal = NamedLabel(ToQString(kLegalNotice), "lblLegal", this);

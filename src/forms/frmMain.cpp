@@ -18,6 +18,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <optional>
 
 #include "display/level_list.h"
 #include "display/pointer_state.h"
@@ -321,66 +322,101 @@ void frmMain::CentrePausedButton() {
 
 // ---- Placement ----
 
+namespace {
+
+// Qt reports no real position of a window on Wayland, and cannot place one there.
+bool DesktopHasPositions() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+// The desktop's frame around the client area; nothing before the desktop has framed the
+// window (or where it draws no frame at all).
+std::optional<PixelMargins> DesktopFrame(const QWidget& window) {
+    const QRect outer = window.frameGeometry(), client = window.geometry();
+    const PixelMargins frame{client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
+                             outer.bottom() - client.bottom()};
+    if (frame == PixelMargins{}) return std::nullopt;
+    return frame;
+}
+
+}  // namespace
+
 void frmMain::SaveFormPosition() {
     const QScreen* screen = this->screen();
     if (screen == nullptr) return;
     const double twipsX = kTwipsPerInch / screen->logicalDotsPerInchX();
     const double twipsY = kTwipsPerInch / screen->logicalDotsPerInchY();
     // Outer frame and client area read at the same moment, so they always agree: before the
-    // desktop has framed the window both are the client area and the margins are 0.
+    // desktop has framed the window both are the client area, and the margins are not known.
     const QRect outer = frameGeometry();
-    const QRect client = geometry();
     auto twips = [](int pixels, double perPixel) { return std::llround(pixels * perPixel); };
     WindowPlacement normal;
-    FrameMargins frame;
     normal.Left = twips(outer.x(), twipsX);
     normal.Top = twips(outer.y(), twipsY);
     normal.Width = twips(outer.width(), twipsX);
     normal.Height = twips(outer.height(), twipsY);
-    frame.Left = twips(client.left() - outer.left(), twipsX);
-    frame.Top = twips(client.top() - outer.top(), twipsY);
-    frame.Right = twips(outer.right() - client.right(), twipsX);
-    frame.Bottom = twips(outer.bottom() - client.bottom(), twipsY);
+    std::optional<FrameMargins> frame;
+    if (const std::optional<PixelMargins> shown = DesktopFrame(*this))
+        frame = FrameMargins{twips(shown->Left, twipsX), twips(shown->Top, twipsY), twips(shown->Right, twipsX),
+                             twips(shown->Bottom, twipsY)};
     const WindowState state = isMinimized()   ? WindowState::Minimised
                               : isMaximized() ? WindowState::Maximised
                                               : WindowState::Normal;
-    ::SaveFormPosition(ctx_.storage, state, isVisible(), normal, frame);
+    ::SaveFormPosition(ctx_.storage, state, isVisible(), normal, frame, DesktopHasPositions());
 }
 
 bool frmMain::RestoreFormPosition() {
     const QScreen* screen = this->screen();
     if (screen == nullptr) return false;
-    const double twipsX = kTwipsPerInch / screen->logicalDotsPerInchX();
-    const double twipsY = kTwipsPerInch / screen->logicalDotsPerInchY();
-    auto pixelsX = [twipsX](long long twips) { return static_cast<int>(std::lround(static_cast<double>(twips) / twipsX)); };
-    auto pixelsY = [twipsY](long long twips) { return static_cast<int>(std::lround(static_cast<double>(twips) / twipsY)); };
     if (QLayout* frameLayout = layout()) frameLayout->activate();
-    // The window's own part around the view (the menu bar), and the desktop's frame: known
-    // once the window is shown, else as it was stored.
+    // The window's own part around the view (the menu bar), and the screen's free area
+    // (without the desktop's panels), wherever it lies among the screens.
     const QSize chrome = size() - picView_->size();
-    const QRect client = geometry(), shown = frameGeometry();
-    const QMargins shownFrame(client.left() - shown.left(), client.top() - shown.top(), shown.right() - client.right(),
-                              shown.bottom() - client.bottom());
-    // The screen's free area (without the desktop's panels), wherever it lies among the screens.
     const QRect available = screen->availableGeometry();
-    const WindowSize screenSize{std::llround(available.width() * twipsX), std::llround(available.height() * twipsY)};
-    auto placementWith = [&](const QMargins& frame) {
-        const WindowSize minimum = MinimumWindowSize(twipsX, twipsY, chrome.width() + frame.left() + frame.right(),
-                                                     chrome.height() + frame.top() + frame.bottom());
-        return RestorePlacement(ctx_.storage, minimum, screenSize);
-    };
-    WindowPlacement placement = placementWith(shownFrame);
-    QMargins frame = shownFrame;
-    if (!isVisible()) {
-        const FrameMargins stored = RestoreFrameMargins(ctx_.storage, placement);
-        frame = QMargins(pixelsX(stored.Left), pixelsY(stored.Top), pixelsX(stored.Right), pixelsY(stored.Bottom));
-        placement = placementWith(frame);
-    }
-    const QRect outer(available.x() + pixelsX(placement.Left), available.y() + pixelsY(placement.Top),
-                      pixelsX(placement.Width), pixelsY(placement.Height));
-    // Placing the client area puts it exactly where it was; the frame goes around it.
-    setGeometry(outer.marginsRemoved(frame));
-    return placement.Maximised;
+    PlacementScreen place;
+    place.Available = {available.x(), available.y(), available.width(), available.height()};
+    place.TwipsPerPixelX = kTwipsPerInch / screen->logicalDotsPerInchX();
+    place.TwipsPerPixelY = kTwipsPerInch / screen->logicalDotsPerInchY();
+    place.ChromeWidth = chrome.width();
+    place.ChromeHeight = chrome.height();
+    place.Positions = DesktopHasPositions();
+    // A window already shown has its frame; before, the stored one stands in for it.
+    const std::optional<PixelMargins> frame =
+        isVisible() ? std::optional<PixelMargins>(DesktopFrame(*this).value_or(PixelMargins{})) : std::nullopt;
+    const RestoredWindow restored = RestoreWindow(ctx_.storage, place, frame);
+    const QRect client(restored.Client.Left, restored.Client.Top, restored.Client.Width, restored.Client.Height);
+    if (restored.Place) setGeometry(client);
+    else resize(client.size());
+    fitWhenNormal_ = restored.Place && restored.Maximised;
+    if (restored.Place && !restored.Maximised) WatchForFrame();
+    return restored.Maximised;
+}
+
+void frmMain::WatchForFrame() {
+    // The desktop frames the window some time after it is shown (or after it leaves the
+    // maximised state) and tells Qt without an event to the window: the frame is looked for
+    // a few seconds long.
+    auto* watch = new QTimer(this);
+    watch->setInterval(50);
+    connect(watch, &QTimer::timeout, this, [this, watch, ticks = 0]() mutable {
+        FitWhenFramed();
+        if (++ticks >= 60) watch->deleteLater();
+    });
+    watch->start();
+}
+
+void frmMain::FitWhenFramed() {
+    if (!isVisible() || isMinimized() || isMaximized() || isFullScreen()) return;
+    const std::optional<PixelMargins> frame = DesktopFrame(*this);
+    const QScreen* screen = this->screen();
+    if (!frame || screen == nullptr) return;
+    const QRect available = screen->availableGeometry();
+    const QRect client = geometry();
+    const QSize chrome = size() - picView_->size();
+    const PixelRect fitted =
+        FitFramedWindow({client.x(), client.y(), client.width(), client.height()}, *frame,
+                        {available.x(), available.y(), available.width(), available.height()},
+                        kMinimumClientWidth + chrome.width(), kMinimumClientHeight + chrome.height());
+    const QRect target(fitted.Left, fitted.Top, fitted.Width, fitted.Height);
+    if (target != client) setGeometry(target);
 }
 
 // ---- Window events ----
@@ -403,6 +439,10 @@ void frmMain::closeEvent(QCloseEvent* event) {
 void frmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && !isActiveWindow()) ReleaseMouseButtons(ctx_);
+    if (event->type() == QEvent::WindowStateChange && fitWhenNormal_ && !isMaximized() && !isMinimized()) {
+        fitWhenNormal_ = false;
+        WatchForFrame();
+    }
     if (event->type() == QEvent::WindowStateChange && isMinimized() && ctx_.Mode == GameMode::Playing) {
         CoreCall call(*this);
         Drive(ctx_, SetGameMode, GameMode::Paused, std::string());

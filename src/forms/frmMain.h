@@ -166,4 +166,9 @@ private:
     CaptionState caption_;   // what the caption shows, from the last UpdateInterface
     int coreDepth_ = 0;
     bool exiting_ = false;
+    // A restored window is fitted inside the screen once more when the desktop has framed it:
+    // for a few seconds after it is shown, or, restored maximised, after it first leaves that.
+    bool fitWhenNormal_ = false;
+    void WatchForFrame();
+    void FitWhenFramed();
 };

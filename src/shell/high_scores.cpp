@@ -6,8 +6,8 @@
 
 namespace {
 
-std::string NameValue(int row) { return "Name " + std::to_string(row); }
-std::string ScoreValue(int row) { return "Score " + std::to_string(row); }
+std::string NameValue(int row) { return kHighScoreNamePrefix + std::to_string(row); }
+std::string ScoreValue(int row) { return kHighScoreScorePrefix + std::to_string(row); }
 
 }  // namespace
 

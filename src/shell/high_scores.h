@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/settings_keys.h"
+
 class SettingsStorage;
 
-inline constexpr const char* kHighScoresSection = "High Scores";
-inline constexpr const char* kDefaultNameValue = "Default Name";
 inline constexpr const char* kAnonymousName = "Anonymous";
 inline constexpr int kHighScoreRows = 8;
 inline constexpr int kMaxHighScoreNameLength = 40;

@@ -4,15 +4,11 @@
 
 #include <string>
 
+#include "shell/settings_keys.h"
+
 struct Context;
 class SettingsStorage;
 
-inline constexpr const char* kOptionsSection = "Options";
-inline constexpr const char* kComplexAnimationValue = "Complex Animation";
-inline constexpr const char* kStretchValue = "Stretch";
-inline constexpr const char* kInfoBarPositionValue = "InfoBar Position";
-inline constexpr const char* kSoundValue = "Sound";
-inline constexpr const char* kSpeedValue = "Speed";
 
 inline constexpr int kDefaultSpeed = 2;   // 0 very slow .. 4 very fast
 

@@ -15,8 +15,8 @@ namespace {
 
 constexpr long long kMaxStoredNumber = 2147483647;
 
-std::string NameValue(int slot) { return "Name " + std::to_string(slot); }
-std::string DataValue(int slot) { return "Data " + std::to_string(slot); }
+std::string NameValue(int slot) { return kSavedGameNamePrefix + std::to_string(slot); }
+std::string DataValue(int slot) { return kSavedGameDataPrefix + std::to_string(slot); }
 
 bool ValidSlot(int slot) { return slot >= 1 && slot <= kSavedGameSlots; }
 

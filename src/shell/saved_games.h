@@ -10,6 +10,7 @@
 
 #include "game/game_mode.h"
 #include "platform/text_utils.h"
+#include "shell/settings_keys.h"
 
 struct Context;
 struct GameState;
@@ -17,8 +18,6 @@ struct LevelSet;
 class Services;
 class SettingsStorage;
 
-inline constexpr const char* kSavedGamesSection = "Saved Games";
-inline constexpr const char* kPreviousValue = "Previous";
 inline constexpr int kSavedGameSlots = 100;
 inline constexpr int kMaxSavedGameNameLength = 32;
 inline constexpr const char* kSaveGameTitle = "Save Game";

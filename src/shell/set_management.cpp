@@ -1,6 +1,7 @@
 #include "shell/set_management.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <unordered_map>
 
@@ -11,12 +12,11 @@
 #include "shell/current_level.h"
 #include "shell/recovery_copy.h"
 #include "shell/settings.h"
+#include "shell/settings_keys.h"
 #include "shell/solution_file.h"
 #include "shell/world_driver.h"
 
 namespace {
-
-const std::string kSplashSection = "Splash Screen";
 
 int Clamp(int value, int count) { return std::clamp(value, 1, std::max(count, 1)); }
 int LevelCount(const Context& ctx) { return static_cast<int>(ctx.Set.Levels.size()); }
@@ -299,14 +299,12 @@ bool ToggleTestLevel(Context& ctx) {
 bool ShowLevelOnStartup(Context& ctx) {
     if (!Editing(ctx)) return false;
     const LevelRecord& level = ctx.Level;
-    const std::pair<const char*, std::string> fields[] = {
-        {"Data", level.Map},
-        {"Width", std::to_string(level.Width)},
-        {"Height", std::to_string(level.Height)},
-        {"Back", StyleToText(level.Styles[BackStyle])},
-        {"Lakes", StyleToText(level.Styles[LakeStyle])},
-        {"Walls", StyleToText(level.Styles[WallStyle])}};
-    for (const auto& [key, value] : fields) WriteSetting(ctx.storage, kSplashSection, key, value);
+    // In the order of the section's values: map, width, height and the three styles.
+    const std::array<std::string, kSplashValues.size()> fields = {
+        level.Map, std::to_string(level.Width), std::to_string(level.Height),
+        StyleToText(level.Styles[BackStyle]), StyleToText(level.Styles[LakeStyle]),
+        StyleToText(level.Styles[WallStyle])};
+    for (std::size_t i = 0; i < fields.size(); ++i) WriteSetting(ctx.storage, kSplashSection, kSplashValues[i], fields[i]);
     ReadStartupLevel(ctx);
     Inform(ctx.services, std::string("This level will now be displayed when ") + kProgramTitle + " is loaded.",
            MessageIcon::Information);

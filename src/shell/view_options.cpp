@@ -2,14 +2,8 @@
 
 #include "display/view_layout.h"
 #include "shell/context.h"
-#include "shell/settings.h"
+#include "shell/options.h"
 #include "shell/world_driver.h"
-
-namespace {
-
-const char* YesNoText(bool value) { return value ? "True" : "False"; }
-
-}  // namespace
 
 void ZoomMenu(Context& ctx, int zoom) {
     if (ChangeZoom(ctx, zoom)) RelayOut(ctx, false);
@@ -17,7 +11,7 @@ void ZoomMenu(Context& ctx, int zoom) {
 
 void ToggleStretch(Context& ctx) {
     ctx.viewOptions.Stretch = !ctx.viewOptions.Stretch;
-    WriteSetting(ctx.storage, "Options", "Stretch", YesNoText(ctx.viewOptions.Stretch));
+    WriteYesNoOption(ctx.storage, kStretchValue, ctx.viewOptions.Stretch);
     ctx.display.SlowDrawingWatch = 0;
     RelayOut(ctx, false);
 }
@@ -25,14 +19,14 @@ void ToggleStretch(Context& ctx) {
 void ChooseAnimation(Context& ctx, int index) {
     if ((index != 0) == ctx.viewOptions.ComplexAnimation) return;
     ctx.viewOptions.ComplexAnimation = index != 0;
-    WriteSetting(ctx.storage, "Options", "Complex Animation", YesNoText(ctx.viewOptions.ComplexAnimation));
+    WriteYesNoOption(ctx.storage, kComplexAnimationValue, ctx.viewOptions.ComplexAnimation);
     RelayOut(ctx, false);
 }
 
 void ChooseInfoBarPosition(Context& ctx, int index) {
     if (index == ctx.viewOptions.InfoBarPosition) return;
     ctx.viewOptions.InfoBarPosition = index;
-    WriteSetting(ctx.storage, "Options", "InfoBar Position", std::to_string(index));
+    WriteNumberOption(ctx.storage, kInfoBarPositionValue, index);
     RelayOut(ctx, false);
 }
 

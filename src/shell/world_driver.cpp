@@ -65,13 +65,6 @@ void AskForLevelNumber(Context& ctx) {
     }
 }
 
-bool Any(const WorldRequests& r) {
-    return !r.Sounds.empty() || r.UpdateInterface || r.UpdateLevelList || r.GroundChanged || r.LayoutView ||
-           r.FinalScreen || r.KeepPlayerInView || r.DrawInfoBar || r.RedrawView || r.PresentView || r.Minimise ||
-           r.ShowPopUpMenu || r.BackToEditor || r.Question != WorldQuestion::None || r.HighScore.has_value() ||
-           r.Played.Any();
-}
-
 // What the view would show, for a run without a window: only the final screen's stars,
 // on the board it has.
 void CarryOutForNoWindow(Context& ctx, const WorldRequests& r) {
@@ -131,7 +124,7 @@ void UpdatePointerCell(Context& ctx) {
 
 void CarryOut(Context& ctx) {
     // Answering a question runs rules again, which may ask for more.
-    while (Any(ctx.Requests)) {
+    while (ctx.Requests.Any()) {
         const WorldRequests requests = std::exchange(ctx.Requests, WorldRequests{});
         CarryOutOnce(ctx, requests);
     }

@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QMimeDatabase>
+#include <QProcess>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -135,10 +137,27 @@ void QtServices::PlaySound(const std::string& name) {
     if (effect->status() != QSoundEffect::Error) effect->play();
 }
 
+std::optional<QString> QtServices::DesktopHandler(const QString& type) {
+    if (QFileInfo::exists(QStringLiteral("/.flatpak-info")) || qEnvironmentVariableIsSet("SNAP")) return std::nullopt;
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type});
+    if (!query.waitForFinished(3000) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed();
+}
+
 bool QtServices::OpenDocument(const std::string& target) {
-    // A local file is a path in the system's bytes; anything else is a web address.
+    // A local file is a path in the system's bytes; anything else is a web address, which a
+    // browser opens: the program registered for web pages.
     const QString path = PathToQt(target);
-    const QUrl url = QFileInfo::exists(path) ? QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())
-                                             : QUrl(QString::fromUtf8(target.c_str()));
-    return url.isValid() && QDesktopServices::openUrl(url);
+    const bool local = QFileInfo::exists(path);
+    const QUrl url = local ? QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())
+                           : QUrl(QString::fromUtf8(target.c_str()));
+    if (!url.isValid()) return false;
+    if (handlerQuery_) {
+        const QString type = local ? QMimeDatabase().mimeTypeForFile(path).name() : QStringLiteral("text/html");
+        const std::optional<QString> handler = handlerQuery_(type);
+        if (handler && handler->isEmpty()) return false;
+    }
+    return QDesktopServices::openUrl(url);
 }
