@@ -3,6 +3,7 @@
 #include "levels/level_set.h"
 #include "shell/settings.h"
 #include "platform/text_utils.h"
+#include "platform/ui_text.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ int InsertHighScore(HighScoreTable& table, const HighScoreOffer& offer) {
 }
 
 std::string CleanHighScoreName(const std::string& typed) {
-    return CleanText(typed, 1, kMaxHighScoreNameLength, kAnonymousName);
+    return CleanText(typed, 1, kMaxHighScoreNameLength, Ui::Tr(kAnonymousName));
 }
 
 std::string ProposedHighScoreName(const SettingsStorage& storage) {

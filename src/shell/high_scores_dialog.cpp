@@ -5,6 +5,7 @@
 #include "platform/number_grouping.h"
 #include "platform/services.h"
 #include "platform/text_utils.h"
+#include "platform/ui_text.h"
 
 std::string FormatScore(long long score, const NumberGrouping& grouping) {
     const bool negative = score < 0;
@@ -27,7 +28,7 @@ HighScoresView HighScoresDialog::View() const {
     HighScoresView view;
     view.EnteringName = newEntry_ >= 0;
     view.ClearEnabled = !view.EnteringName && table_[0].Score > 0;
-    view.OkCaption = view.EnteringName ? "OK" : "Close";
+    view.OkCaption = view.EnteringName ? Ui::Tr("OK") : Ui::Tr("Close");
     return view;
 }
 

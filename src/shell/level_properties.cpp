@@ -4,7 +4,10 @@
 
 #include "levels/validation.h"
 #include "shell/box_checks.h"
+#include "platform/cp1252.h"
+#include "platform/services.h"
 #include "platform/text_utils.h"
+#include "platform/ui_text.h"
 
 namespace {
 
@@ -24,7 +27,7 @@ bool ReadsAsZero(const std::string& text) {
 
 LevelPropertiesDialog OpenLevelProperties(const LevelRecord& level) {
     LevelPropertiesDialog dialog;
-    dialog.Name = level.Name.substr(0, kMaxNameLength);
+    dialog.Name = LimitCharacters(level.Name, kMaxNameLength);
     dialog.Hint = level.Hint;
     if (level.TimeLimit <= 0) {
         dialog.Minutes = "5";
@@ -64,8 +67,19 @@ bool TimeBoxLostFocus(LevelPropertiesDialog& dialog, Services& services, int box
 
 LevelPropertiesResult ApplyLevelProperties(LevelPropertiesDialog& dialog, Services& services, LevelRecord& level) {
     LevelPropertiesResult result;
-    dialog.Name = CleanNameOrHint(dialog.Name).substr(0, kMaxNameLength);
-    dialog.Hint = CleanNameOrHint(dialog.Hint).substr(0, kMaxFieldLength);
+    dialog.Name = LimitCharacters(CleanNameOrHint(dialog.Name), kMaxNameLength);
+    dialog.Hint = LimitCharacters(CleanNameOrHint(dialog.Hint), kMaxFieldLength);
+    for (const auto& [box, text] : {std::pair{NameBox, &dialog.Name}, std::pair{HintBox, &dialog.Hint}}) {
+        const std::string refused = FirstCharacterOutsideCp1252(*text);
+        if (refused.empty()) continue;
+        Inform(services,
+               Ui::Format(box == NameBox ? Ui::Tr("The name of a level cannot hold the character \"%1\". Please use another.")
+                                         : Ui::Tr("The hint of a level cannot hold the character \"%1\". Please use another."),
+                          {refused}),
+               MessageIcon::Warning);
+        result.FocusBox = box;
+        return result;
+    }
     if (dialog.TimeLimited) {
         for (int box : {MinutesBox, SecondsBox}) {
             if (!TimeBoxLostFocus(dialog, services, box)) {

@@ -8,6 +8,7 @@
 #include "platform/settings_storage.h"
 #include "shell/box_checks.h"
 #include "platform/file_utils.h"
+#include "platform/ui_text.h"
 
 namespace {
 
@@ -62,18 +63,18 @@ LoadSaveDialog::LoadSaveDialog(LoadSaveMode mode, Services& services, SetDialogI
     : mode_(mode), services_(services), gameMode_(sets.Editing ? GameMode::Editing : GameMode::Idle),
       sets_(std::move(sets)), actions_(std::move(actions)) {}
 
-std::string LoadSaveDialog::ObjectWord() const {
-    return mode_ == LoadSaveMode::LoadGame || mode_ == LoadSaveMode::SaveGame ? "saved game" : "set of levels";
-}
+bool LoadSaveDialog::ForGames() const { return mode_ == LoadSaveMode::LoadGame || mode_ == LoadSaveMode::SaveGame; }
 
 std::string LoadSaveDialog::Caption() const {
     const bool saving = mode_ == LoadSaveMode::SaveGame || mode_ == LoadSaveMode::SaveSet;
-    return std::string(saving ? "Save" : "Load") + " " + ObjectWord();
+    if (ForGames()) return saving ? Ui::Tr("Save saved game") : Ui::Tr("Load saved game");
+    return saving ? Ui::Tr("Save set of levels") : Ui::Tr("Load set of levels");
 }
 
 std::string LoadSaveDialog::InfoText() const {
-    if (UsesNameBox() && mode_ != LoadSaveMode::LoadSet) return "Enter a name for this " + ObjectWord() + ":";
-    return "Select a " + ObjectWord() + " to load:";
+    if (UsesNameBox() && mode_ != LoadSaveMode::LoadSet)
+        return ForGames() ? Ui::Tr("Enter a name for this saved game:") : Ui::Tr("Enter a name for this set of levels:");
+    return ForGames() ? Ui::Tr("Select a saved game to load:") : Ui::Tr("Select a set of levels to load:");
 }
 
 bool LoadSaveDialog::OffersBrowse() const {
@@ -121,7 +122,7 @@ std::string LoadSaveDialog::ProposedName() const {
         }
     }
     if (!proposal.empty() || (mode_ != LoadSaveMode::SaveGame && mode_ != LoadSaveMode::SaveSet)) return proposal;
-    const std::string base = "My " + ObjectWord();
+    const std::string base = ForGames() ? Ui::Tr("My saved game") : Ui::Tr("My set of levels");
     for (int n = 1; n <= 100; ++n) {
         std::string candidate = n == 1 ? base : base + " " + std::to_string(n);
         if (FindListEntry(entries_, candidate) < 0 || n == 100) return candidate;
@@ -153,7 +154,7 @@ bool LoadSaveDialog::LeaveNameBox() {
 bool LoadSaveDialog::DeleteSelected() {
     if (mode_ != LoadSaveMode::LoadGame || selected_ < 0) return false;
     if (services_.ShowMessage(kDeleteSavedGameQuestion, MessageIcon::Question, MessageButtons::YesNo,
-                              "Delete " + ObjectWord()) != MessageAnswer::Yes)
+                              Ui::Tr("Delete saved game")) != MessageAnswer::Yes)
         return false;
     const int slot = static_cast<int>(entries_[static_cast<std::size_t>(selected_)].data);
     DeleteSavedGame(*storage_, *saved_, slot);
@@ -221,8 +222,8 @@ LoadSaveStep LoadSaveDialog::OkSet() {
         if (TrimBlanks(bare).empty() || bare.front() == '.') return warn(kInvalidFileNameMessage, kProgramTitle);
         if (file.size() > kMaxSetFileNameLength) return warn(kNameTooLongMessage, kProgramTitle);
         if (ContainsChars(file, kForbiddenFileCharacters))
-            return warn(std::string("Sorry, you cannot use any of the following characters:\r\n   ") +
-                            kForbiddenFileCharacters,
+            return warn(Ui::Format(Ui::Tr("Sorry, you cannot use any of the following characters:\r\n   %1"),
+                                   {kForbiddenFileCharacters}),
                         TitledCaption());
     }
     const std::string full = JoinPath(folder, file);

@@ -12,6 +12,7 @@
 #include "shell/recovery_copy.h"
 #include "shell/settings.h"
 #include "shell/world_driver.h"
+#include "platform/ui_text.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ bool SaveEditedSet(Context& ctx, bool as) {
     actions.saveSet = [&ctx](const std::string& path) { return WriteSetFile(ctx, path); };
     actions.refreshMenus = [&ctx] { ctx.host->UpdateInterface(); };
     actions.browse = [&ctx](bool) {
-        return ctx.services.ChooseFile(FileChoice::Save, "Save set of levels", ctx.SetFiles.UserSetsFolder,
+        return ctx.services.ChooseFile(FileChoice::Save, Ui::Tr("Save set of levels"), ctx.SetFiles.UserSetsFolder,
                                        kSetsFolderPattern);
     };
     LoadSaveDialog dialog(LoadSaveMode::SaveSet, ctx.services, SetDialogInputsOf(ctx), std::move(actions));
@@ -164,7 +165,7 @@ bool ShowLoadSetDialog(Context& ctx) {
     actions.loadSet = [&ctx](const std::string& path) { return LoadLevelSetFile(ctx, path); };
     actions.refreshMenus = [&ctx] { ctx.host->UpdateInterface(); };
     actions.browse = [&ctx](bool) {
-        return ctx.services.ChooseFile(FileChoice::Open, "Load set of levels", ctx.SetFiles.UserSetsFolder,
+        return ctx.services.ChooseFile(FileChoice::Open, Ui::Tr("Load set of levels"), ctx.SetFiles.UserSetsFolder,
                                        kSetsFolderPattern);
     };
     LoadSaveDialog dialog(LoadSaveMode::LoadSet, ctx.services, SetDialogInputsOf(ctx), std::move(actions));
@@ -208,7 +209,7 @@ bool AddLevel(Context& ctx, AddPlace place) {
     const int at = std::min(position, LevelCount(ctx) + 1);
     ctx.Set.Levels.insert(ctx.Set.Levels.begin() + (at - 1), LevelText{});
     ctx.Set.Modified = true;
-    RecordSetStep(ctx, "add level", std::move(before));
+    RecordSetStep(ctx, Ui::Mark("add level"), std::move(before));
     const bool started = EditLevel(ctx, at);
     RefreshSetViews(ctx);
     return started;
@@ -223,7 +224,7 @@ bool RemoveLevel(Context& ctx) {
     const int current = Clamp(ctx.Set.CurrentLevel, LevelCount(ctx));
     ctx.Set.Levels.erase(ctx.Set.Levels.begin() + (current - 1));
     ctx.Set.Modified = true;
-    RecordSetStep(ctx, "remove level", std::move(before));
+    RecordSetStep(ctx, Ui::Mark("remove level"), std::move(before));
     const bool started = EditLevel(ctx, Clamp(current, LevelCount(ctx)));
     RefreshSetViews(ctx);
     return started;
@@ -242,7 +243,7 @@ bool MoveLevel(Context& ctx, MovePlace place) {
     ctx.Set.Levels.insert(ctx.Set.Levels.begin() + (at - 1), std::move(moved));
     ctx.Set.CurrentLevel = static_cast<std::int16_t>(Clamp(target, count));
     ctx.Set.Modified = true;
-    RecordSetStep(ctx, "move level", std::move(before));
+    RecordSetStep(ctx, Ui::Mark("move level"), std::move(before));
     RefreshSetViews(ctx);
     return true;
 }
@@ -254,7 +255,7 @@ bool StepLevel(Context& ctx, int step) {
     if (!StoreEditedLevel(ctx)) return false;
     const int target = Clamp(ctx.Set.CurrentLevel + step, LevelCount(ctx));
     if (target == ctx.Set.CurrentLevel) return false;
-    RecordSetStep(ctx, "go to level", std::move(before));
+    RecordSetStep(ctx, Ui::Mark("go to level"), std::move(before));
     if (!testing) return EditLevel(ctx, target);
     // The next level is tested as stored; the editor comes back to it when the test ends.
     ctx.Set.CurrentLevel = static_cast<std::int16_t>(target);
@@ -270,7 +271,7 @@ bool ChooseLevel(Context& ctx, int level) {
         ctx.host->UpdateLevelList();   // the list selects the current level again
         return false;
     }
-    RecordSetStep(ctx, "go to level", std::move(before));
+    RecordSetStep(ctx, Ui::Mark("go to level"), std::move(before));
     return EditLevel(ctx, level);
 }
 
@@ -281,7 +282,7 @@ bool PasteLevels(Context& ctx) {
     EditSnapshot before = StateNow(ctx);
     if (!StoreEditedLevel(ctx)) return false;
     if (!ReadLevelSet(ctx.Set, ctx.services, "")) return false;
-    RecordSetStep(ctx, "paste level", std::move(before));
+    RecordSetStep(ctx, Ui::Mark("paste level"), std::move(before));
     const bool started = EditLevel(ctx, ctx.Set.CurrentLevel);
     RefreshSetViews(ctx);
     return started;
@@ -305,7 +306,7 @@ bool ShowLevelOnStartup(Context& ctx) {
         {"Walls", StyleToText(level.Styles[WallStyle])}};
     for (const auto& [key, value] : fields) WriteSetting(ctx.storage, kSplashSection, key, value);
     ReadStartupLevel(ctx);
-    Inform(ctx.services, std::string("This level will now be displayed when ") + kProgramTitle + " is loaded.",
+    Inform(ctx.services, Ui::Format(Ui::Tr("This level will now be displayed when %1 is loaded."), {kProgramTitle}),
            MessageIcon::Information);
     return true;
 }

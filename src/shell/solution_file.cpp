@@ -7,6 +7,7 @@
 #include "levels/level_set.h"
 #include "platform/file_system.h"
 #include "platform/text_utils.h"
+#include "platform/ui_text.h"
 #include "shell/context.h"
 #include "platform/file_utils.h"
 
@@ -47,8 +48,9 @@ bool TestedLevelIsSaved(const Context& ctx, const LevelRecord& tested) {
     return LevelToText(record) == LevelToText(tested);
 }
 
-void Warn(Context& ctx, const std::string& what, const std::string& error) {
-    Inform(ctx.services, "The following error occurred " + what + ":" + kCrLf + kCrLf + error, MessageIcon::Warning);
+// The pattern names the file as %1 and the error as %2.
+void Warn(Context& ctx, const std::string& pattern, const std::string& file, const std::string& error) {
+    Inform(ctx.services, Ui::Format(pattern, {file, error}), MessageIcon::Warning);
 }
 
 }  // namespace
@@ -101,12 +103,13 @@ void OfferToKeepSolution(Context& ctx) {
 
     const std::string path = SolutionsPathOf(ctx.Set.SetPath);
     const std::string name = SplitPath(path).name;
-    std::string question = "You have won this level." + std::string(kCrLf) + "Keep this run as the solution of level " +
-                           DecimalText(recording.Level) + " in " + name + "?";
+    std::string question = Ui::Format(Ui::Tr("You have won this level.\r\nKeep this run as the solution of level %1 in %2?"),
+                                      {DecimalText(recording.Level), name});
     const LevelRecord& tested = ctx.Editor.LevelUnderTest ? *ctx.Editor.LevelUnderTest : ctx.Level;
     if (!TestedLevelIsSaved(ctx, tested))
-        question += std::string(kCrLf) + kCrLf + "The level as you tested it is not saved in " +
-                    SplitPath(ctx.Set.SetPath).name + " yet: save the set too, so that the solution plays it.";
+        question += std::string(kCrLf) + kCrLf +
+                    Ui::Format(Ui::Tr("The level as you tested it is not saved in %1 yet: save the set too, so that the solution plays it."),
+                               {SplitPath(ctx.Set.SetPath).name});
     if (ctx.services.ShowMessage(question, MessageIcon::Question, MessageButtons::YesNo, kProgramTitle) !=
         MessageAnswer::Yes)
         return;
@@ -116,7 +119,8 @@ void OfferToKeepSolution(Context& ctx) {
     if (FileExists(path)) {
         const auto read = ReadFilePrefix(path, kLargestSolutionsFile, &error);
         if (!read || read->size() >= kLargestSolutionsFile) {
-            Warn(ctx, "reading " + name, read ? "The file is too large." : error);
+            Warn(ctx, Ui::Tr("The following error occurred reading %1:\r\n\r\n%2"), name,
+                 read ? Ui::Tr("The file is too large.") : error);
             return;
         }
         text = *read;
@@ -126,5 +130,5 @@ void OfferToKeepSolution(Context& ctx) {
     const std::string line =
         DecimalText(recording.Level) + " " + std::to_string(recording.Seed) + " " + recording.Actions;
     if (!ReplaceFileContent(path, WithSolutionLine(text, recording.Level, line), &error))
-        Warn(ctx, "saving " + name, error);
+        Warn(ctx, Ui::Tr("The following error occurred saving %1:\r\n\r\n%2"), name, error);
 }
