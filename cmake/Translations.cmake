@@ -48,3 +48,10 @@ qt_add_translations(quillaby
 install(FILES ${QUILLABY_QM_FILES} DESTINATION ${QUILLABY_DATA_DESTINATION}/translations)
 # The program run from the build tree, and the tests that load the catalogues, find them built.
 add_dependencies(quillaby quillaby_lrelease)
+
+# Nothing ships untranslated: the texts extracted afresh from the tree, each with a finished
+# German and French translation, or the test names the ones without.
+if(BUILD_TESTING)
+  add_test(NAME translations_complete COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-translations.sh)
+  set_tests_properties(translations_complete PROPERTIES ENVIRONMENT "LUPDATE=$<TARGET_FILE:Qt6::lupdate>")
+endif()

@@ -6,9 +6,10 @@
 # commit the .ts files; the build compiles them. The test translations_complete names
 # every text still untranslated.
 #
-#   scripts/update-translations.sh [BUILD_FOLDER]     (default: build-tests, then build)
+#   scripts/update-translations.sh              refreshes data/translations/*.ts in place
+#   scripts/update-translations.sh FOLDER       refreshes the copies of them in FOLDER
 #
-# The same as `cmake --build BUILD_FOLDER --target update_translations`.
+# `cmake --build BUILD_FOLDER --target update_translations` does the same in place.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 lupdate="${LUPDATE:-/usr/lib/qt6/bin/lupdate}"
@@ -19,7 +20,8 @@ trap 'rm -rf "$scratch"' EXIT
 grep -aE '^(name|hint):' "$root/data/Default.qby" | sed -E 's/^(name|hint):[[:space:]]*//; s/\r$//; s/[[:space:]]+$//' |
   sed -E 's/\\/\\\\/g; s/"/\\"/g; s/^(.*)$/StandardSet::tr("\1");/' >"$scratch/standard_set_texts.cpp"
 
-for ts in "$root"/data/translations/quillaby_*.ts; do
+folder="${1:-$root/data/translations}"
+for ts in "$folder"/quillaby_*.ts; do
   "$lupdate" -silent -tr-function-alias tr+=Tr,tr+=Mark -locations none -no-obsolete \
     "$root/src" "$scratch/standard_set_texts.cpp" -ts "$ts"
 done
