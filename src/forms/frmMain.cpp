@@ -108,7 +108,7 @@ void frmMain::BuildControls() {
     cmdPaused_ = new QPushButton(tr("Paused"), picView_);
     cmdPaused_->setObjectName("cmdPaused");
     cmdPaused_->setFocusPolicy(Qt::NoFocus);
-    cmdPaused_->resize(120, 40);
+    cmdPaused_->resize(std::max(120, cmdPaused_->sizeHint().width()), std::max(40, cmdPaused_->sizeHint().height()));
     cmdPaused_->hide();
     connect(cmdPaused_, &QPushButton::clicked, this, &frmMain::OnPausedButton);
     controls_.insert("cmdPaused", cmdPaused_);

@@ -19,7 +19,7 @@ bool OpenWithShell(Services& services, const std::string& target) {
     // The desktop opens documents in the background and may not report a missing file.
     const bool present = IsWebAddress(target) || FileExists(target);
     if (present && services.OpenDocument(target)) return true;
-    Inform(services, kBrowserFailedMessage, MessageIcon::Warning);
+    Inform(services, Ui::Tr(kBrowserFailedMessage), MessageIcon::Warning);
     return false;
 }
 

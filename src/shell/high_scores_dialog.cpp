@@ -43,7 +43,7 @@ bool HighScoresDialog::Ok(SettingsStorage& storage, const std::string& typedName
 }
 
 bool HighScoresDialog::Clear(Services& services, SettingsStorage& storage) {
-    if (services.ShowMessage(kClearHighScoresQuestion, MessageIcon::Question, MessageButtons::YesNo,
+    if (services.ShowMessage(Ui::Tr(kClearHighScoresQuestion), MessageIcon::Question, MessageButtons::YesNo,
                              kProgramTitle) != MessageAnswer::Yes)
         return false;
     std::fill(table_.begin(), table_.end(), HighScoreRow{});
@@ -53,6 +53,6 @@ bool HighScoresDialog::Clear(Services& services, SettingsStorage& storage) {
 
 bool HighScoresWorthShowing(Services& services, const HighScoreTable& table) {
     if (!table[0].Name.empty()) return true;
-    Inform(services, kEmptyHighScoresMessage, MessageIcon::Information);
+    Inform(services, Ui::Tr(kEmptyHighScoresMessage), MessageIcon::Information);
     return false;
 }

@@ -49,8 +49,18 @@ std::string CleanNameOrHint(std::string_view text) {
         else if (c == ']') c = ')';
         else if (static_cast<unsigned char>(c) < 32) c = ' ';
     }
-    // The level file's reader drops these blanks at the ends, so the stored text reads back the same.
-    return CleanValue(cleaned);
+    // The level file's reader drops blanks and no-break spaces at the ends, so the stored text
+    // reads back the same; the text is UTF-8, where a no-break space is two bytes.
+    constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
+    std::string_view rest = cleaned;
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        while (!rest.empty() && static_cast<unsigned char>(rest.front()) <= 32) rest.remove_prefix(1), trimmed = true;
+        while (!rest.empty() && static_cast<unsigned char>(rest.back()) <= 32) rest.remove_suffix(1), trimmed = true;
+        if (rest.starts_with(kNoBreakSpace)) rest.remove_prefix(kNoBreakSpace.size()), trimmed = true;
+        if (rest.ends_with(kNoBreakSpace)) rest.remove_suffix(kNoBreakSpace.size()), trimmed = true;
+    }
+    return std::string(rest);
 }
 
 bool TimeBoxLostFocus(LevelPropertiesDialog& dialog, Services& services, int box) {

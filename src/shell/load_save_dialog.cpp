@@ -83,12 +83,12 @@ bool LoadSaveDialog::OffersBrowse() const {
 
 bool LoadSaveDialog::Open() {
     if (mode_ == LoadSaveMode::SaveGame && (gameMode_ == GameMode::Playing || gameMode_ == GameMode::Paused))
-        services_.ShowMessage(kPositionNotKeptNote, MessageIcon::Information, MessageButtons::Ok, kSaveGameTitle);
+        services_.ShowMessage(Ui::Tr(kPositionNotKeptNote), MessageIcon::Information, MessageButtons::Ok, Ui::Tr(kSaveGameTitle));
     if (saved_ != nullptr) FillGames(); else FillSets();
     selected_ = -1;
     if (mode_ == LoadSaveMode::LoadGame) {
         if (entries_.empty()) {
-            services_.ShowMessage(kNoSavedGamesMessage, MessageIcon::Information, MessageButtons::Ok, Caption());
+            services_.ShowMessage(Ui::Tr(kNoSavedGamesMessage), MessageIcon::Information, MessageButtons::Ok, Caption());
             return false;
         }
         if (entries_.size() == 1) selected_ = 0;
@@ -153,7 +153,7 @@ bool LoadSaveDialog::LeaveNameBox() {
 
 bool LoadSaveDialog::DeleteSelected() {
     if (mode_ != LoadSaveMode::LoadGame || selected_ < 0) return false;
-    if (services_.ShowMessage(kDeleteSavedGameQuestion, MessageIcon::Question, MessageButtons::YesNo,
+    if (services_.ShowMessage(Ui::Tr(kDeleteSavedGameQuestion), MessageIcon::Question, MessageButtons::YesNo,
                               Ui::Tr("Delete saved game")) != MessageAnswer::Yes)
         return false;
     const int slot = static_cast<int>(entries_[static_cast<std::size_t>(selected_)].data);
@@ -189,11 +189,11 @@ LoadSaveStep LoadSaveDialog::OkGame() {
     if (selected_ < 0) {
         slot = FirstFreeSlot(*storage_);
         if (slot == 0) {
-            services_.ShowMessage(kTooManyGamesMessage, MessageIcon::Warning, MessageButtons::Ok, TitledCaption());
+            services_.ShowMessage(Ui::Tr(kTooManyGamesMessage), MessageIcon::Warning, MessageButtons::Ok, TitledCaption());
             return {};
         }
     } else {
-        if (services_.ShowMessage(kOverwriteGameQuestion, MessageIcon::Question, MessageButtons::YesNo,
+        if (services_.ShowMessage(Ui::Tr(kOverwriteGameQuestion), MessageIcon::Question, MessageButtons::YesNo,
                                   TitledCaption()) != MessageAnswer::Yes)
             return {};
         slot = static_cast<int>(entries_[static_cast<std::size_t>(selected_)].data);
@@ -217,10 +217,10 @@ LoadSaveStep LoadSaveDialog::OkSet() {
         return LoadSaveStep{};
     };
     if (saving) {
-        if (ResolveFile(folder, true, sets_.SetsFolder).empty()) return warn(kInvalidFolderMessage, TitledCaption());
+        if (ResolveFile(folder, true, sets_.SetsFolder).empty()) return warn(Ui::Tr(kInvalidFolderMessage), TitledCaption());
         const std::string bare = file.substr(std::min(file.find_first_not_of(' '), file.size()));
-        if (TrimBlanks(bare).empty() || bare.front() == '.') return warn(kInvalidFileNameMessage, kProgramTitle);
-        if (file.size() > kMaxSetFileNameLength) return warn(kNameTooLongMessage, kProgramTitle);
+        if (TrimBlanks(bare).empty() || bare.front() == '.') return warn(Ui::Tr(kInvalidFileNameMessage), kProgramTitle);
+        if (file.size() > kMaxSetFileNameLength) return warn(Ui::Tr(kNameTooLongMessage), kProgramTitle);
         if (ContainsChars(file, kForbiddenFileCharacters))
             return warn(Ui::Format(Ui::Tr("Sorry, you cannot use any of the following characters:\r\n   %1"),
                                    {kForbiddenFileCharacters}),
@@ -229,18 +229,18 @@ LoadSaveStep LoadSaveDialog::OkSet() {
     const std::string full = JoinPath(folder, file);
     const std::string found = ResolveFile(full, false, sets_.SetsFolder);
     const std::string path = found.empty() ? full : found;
-    if (!saving && found.empty()) return warn(kSetNotFoundMessage, TitledCaption());
+    if (!saving && found.empty()) return warn(Ui::Tr(kSetNotFoundMessage), TitledCaption());
     if (saving && !found.empty() &&
-        services_.ShowMessage(kOverwriteSetQuestion, MessageIcon::Information, MessageButtons::YesNo,
+        services_.ShowMessage(Ui::Tr(kOverwriteSetQuestion), MessageIcon::Information, MessageButtons::YesNo,
                               TitledCaption()) != MessageAnswer::Yes)
         return {};
     if (!saving) {
         if (sets_.SetLoaded && SamePath(sets_.SetPath, path)) {
-            services_.ShowMessage(kSetAlreadyLoadedMessage, MessageIcon::Information, MessageButtons::Ok,
+            services_.ShowMessage(Ui::Tr(kSetAlreadyLoadedMessage), MessageIcon::Information, MessageButtons::Ok,
                                   TitledCaption());
             return {};
         }
-        if (sets_.Editing && IsReadOnlyFile(path)) return warn(kReadOnlySetMessage, kProgramTitle);
+        if (sets_.Editing && IsReadOnlyFile(path)) return warn(Ui::Tr(kReadOnlySetMessage), kProgramTitle);
         return {true, actions_.loadSet ? actions_.loadSet(path) : false};
     }
     const bool written = actions_.saveSet ? actions_.saveSet(path) : false;

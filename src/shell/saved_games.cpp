@@ -10,6 +10,7 @@
 #include "shell/context.h"
 #include "shell/settings.h"
 #include "shell/world_driver.h"
+#include "platform/ui_text.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ std::string DataValue(int slot) { return "Data " + std::to_string(slot); }
 bool ValidSlot(int slot) { return slot >= 1 && slot <= kSavedGameSlots; }
 
 void WarnLoadFailed(Services& services) {
-    services.ShowMessage(kLoadGameError, MessageIcon::Warning, MessageButtons::Ok, kLoadGameTitle);
+    services.ShowMessage(Ui::Tr(kLoadGameError), MessageIcon::Warning, MessageButtons::Ok, Ui::Tr(kLoadGameTitle));
 }
 
 // A pipe, a device or a socket: reading it as a set could wait forever or never end.
@@ -155,7 +156,7 @@ bool SaveGame(SettingsStorage& storage, Services& services, SavedGames& saved, i
         saved.LastSavedSlot = slot;
         saved.LastSavedName = name;
     } else {
-        services.ShowMessage(kSaveGameError, MessageIcon::Warning, MessageButtons::Ok, kSaveGameTitle);
+        services.ShowMessage(Ui::Tr(kSaveGameError), MessageIcon::Warning, MessageButtons::Ok, Ui::Tr(kSaveGameTitle));
     }
     WriteSetting(storage, kSavedGamesSection, kPreviousValue, DecimalText(saved.LastSavedSlot));
     return written;

@@ -110,7 +110,7 @@ SetDialogInputs SetDialogInputsOf(const Context& ctx) {
 
 bool WriteSetFile(Context& ctx, const std::string& path) {
     if (!path.empty() && SamePath(path, ctx.Set.StandardSetPath)) {
-        Inform(ctx.services, kStandardSetNotWritten, MessageIcon::Warning);
+        Inform(ctx.services, Ui::Tr(kStandardSetNotWritten), MessageIcon::Warning);
         return false;
     }
     if (!WriteLevelSet(ctx.Set, ctx.services, path)) return false;
@@ -126,7 +126,7 @@ bool SaveEditedSet(Context& ctx, bool as) {
     if (!StoreEditedLevel(ctx)) return false;
     if (!as && !ctx.Set.SetPath.empty()) {
         if (ChangedOnDisk(ctx, ctx.Set.SetPath) &&
-            ctx.services.ShowMessage(kSetChangedOnDiskQuestion, MessageIcon::Question, MessageButtons::YesNo,
+            ctx.services.ShowMessage(Ui::Tr(kSetChangedOnDiskQuestion), MessageIcon::Question, MessageButtons::YesNo,
                                      kProgramTitle) != MessageAnswer::Yes)
             return false;
         return WriteSetFile(ctx, ctx.Set.SetPath);
@@ -175,7 +175,7 @@ bool ShowLoadSetDialog(Context& ctx) {
 bool LoadLevelSetFile(Context& ctx, const std::string& path) {
     const bool editing = Editing(ctx);
     if (editing && SamePath(path, ctx.Set.StandardSetPath)) {
-        Inform(ctx.services, kCannotEditStandardSet, MessageIcon::Warning);
+        Inform(ctx.services, Ui::Tr(kCannotEditStandardSet), MessageIcon::Warning);
         return false;
     }
     if (!ConfirmLeave(ctx)) return false;
@@ -217,7 +217,7 @@ bool AddLevel(Context& ctx, AddPlace place) {
 
 bool RemoveLevel(Context& ctx) {
     if (!Editing(ctx) || LevelCount(ctx) <= 1) return false;
-    if (ctx.services.ShowMessage(kRemoveLevelQuestion, MessageIcon::Question, MessageButtons::YesNo, kProgramTitle) !=
+    if (ctx.services.ShowMessage(Ui::Tr(kRemoveLevelQuestion), MessageIcon::Question, MessageButtons::YesNo, kProgramTitle) !=
         MessageAnswer::Yes)
         return false;
     EditSnapshot before = StateNow(ctx);

@@ -27,7 +27,7 @@ bool MakeSetReady(Context& ctx, bool play) {
     if (!set.Loaded && set.SetPath.empty()) set.SetPath = set.StandardSetPath;
     if (!play) {
         if (SamePath(set.SetPath, set.StandardSetPath)) {
-            Inform(ctx.services, kCannotEditStandardSet, MessageIcon::Warning);
+            Inform(ctx.services, Ui::Tr(kCannotEditStandardSet), MessageIcon::Warning);
             return false;
         }
         if (IsReadOnlyPath(set.SetPath)) {

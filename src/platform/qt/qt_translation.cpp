@@ -16,6 +16,17 @@ std::string TranslateStandardSet(const char* english) {
     return QCoreApplication::translate("StandardSet", english).toUtf8().toStdString();
 }
 
+// The catalogues this module installed, removed again when another language is chosen.
+QList<QTranslator*>& Installed() {
+    static QList<QTranslator*> installed;
+    return installed;
+}
+
+void Install(QTranslator* translator) {
+    QCoreApplication::installTranslator(translator);
+    Installed().append(translator);
+}
+
 }  // namespace
 
 QString ResolveLanguage(const QString& choice, const QLocale& desktop) {
@@ -33,13 +44,21 @@ bool InstallTranslations(QCoreApplication& app, const QString& language, const Q
     Ui::SetTranslator(&TranslateCore);
     Ui::SetStandardSetTranslator(&TranslateStandardSet);
     Ui::SetLanguage(language.toStdString());
+    for (QTranslator* old : Installed()) {
+        QCoreApplication::removeTranslator(old);
+        delete old;
+    }
+    Installed().clear();
     if (!kTranslatedLanguages.contains(language)) return true;
     auto* qt = new QTranslator(&app);
-    if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
+    if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) Install(qt);
+    else delete qt;
     auto* game = new QTranslator(&app);
-    if (!game->load(QStringLiteral("quillaby_") + language, folder)) return false;
-    QCoreApplication::installTranslator(game);
+    if (!game->load(QStringLiteral("quillaby_") + language, folder)) {
+        delete game;
+        return false;
+    }
+    Install(game);
     return true;
 }
 

@@ -18,7 +18,8 @@ QString ResolveLanguage(const QString& choice, const QLocale& desktop = QLocale:
 
 // Loads the catalogues for the language from the folder ("quillaby_de.qm") and from Qt's
 // own folder ("qtbase_de.qm"), and routes the core's texts through them. English loads
-// nothing. Returns false when the game's catalogue for another language is missing.
+// nothing. The catalogues of a language installed before are removed first (windows made
+// earlier keep their texts). Returns false when the game's catalogue is missing.
 bool InstallTranslations(QCoreApplication& app, const QString& language, const QString& folder);
 
 // Where the compiled catalogues are: beside the data ("translations" in the data folder)
