@@ -14,6 +14,9 @@ inline constexpr std::array<const char*, 3> kSplashCaptions = {
     Ui::Mark("Start a new game"), Ui::Mark("Load an existing game"), Ui::Mark("Create your own levels")};
 inline constexpr Pixel kSplashButtonColour = Rgb(255, 192, 128);
 
+// The client width the three buttons need side by side, with their gaps and the margins.
+int SplashButtonRowWidth(const Screen& screen);
+
 // The height the buttons take from the client area (the tallest of them).
 int SplashButtonHeight(const Screen& screen);
 

@@ -125,9 +125,11 @@ void frmMain::BuildControls() {
         // language, never smaller than the layout's own size; the panel is laid out from these.
         ControlPlace& place = ctx_.display.cmdSplash[static_cast<std::size_t>(i)];
         const QSize needed = button->sizeHint();
-        place.Width = std::max(place.Width, needed.width() + 2 * button->fontMetrics().averageCharWidth());
+        place.Width = std::max(place.Width, needed.width());
         place.Height = std::max(place.Height, needed.height());
     }
+    // The smallest window still shows the three buttons whole, side by side.
+    picView_->setMinimumWidth(std::max(kMinimumClientWidth, SplashButtonRowWidth(ctx_)));
     connect(cmdSplash_[0], &QPushButton::clicked, this, &frmMain::OnNewGame);
     connect(cmdSplash_[1], &QPushButton::clicked, this, &frmMain::OnLoadGame);
 

@@ -53,7 +53,7 @@ public:
             const qsizetype at = plain.indexOf(c);
             if (at >= 0) c = accented[at];
         }
-        const int letters = static_cast<int>(std::ceil(text.size() * 0.4));
+        const int letters = static_cast<int>(std::ceil(static_cast<double>(text.size()) * 0.4));
         return text + QString(QChar(u'\u00e9')).repeated(letters);
     }
 };
@@ -175,6 +175,9 @@ TEST_P(TextsFit, OnTheStartUpScreen) {
     auto place = [&](int i) { return window->findChild<QPushButton*>(QString("cmdSplash_%1").arg(i))->geometry(); };
     EXPECT_LE(place(0).right(), place(1).left());
     EXPECT_LE(place(1).right(), place(2).left());
+    // and all three inside the window, even the smallest one.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(window->view()->rect().contains(place(i))) << GetParam() << " cmdSplash_" << i << " stands outside the window";
     EXPECT_LE(ctx->view.InfoPanelLeft, place(0).left());
     EXPECT_TRUE(cut.empty()) << GetParam() << "\n" << Lines(cut);
     SavePicture(*window, GetParam(), "startup");
@@ -246,7 +249,7 @@ TEST_P(TextsFit, InTheGamesDialogs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFit, ::testing::Values("en", "de", "fr", "pseudo"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const ::testing::TestParamInfo<const char*>& language) { return std::string(language.param); });
 
 // The language follows the desktop's list of preferences, the first the game ships; a choice
 // in the options wins; anything else is English.

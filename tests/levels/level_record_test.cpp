@@ -64,13 +64,13 @@ TEST_F(LevelRecordTest, SizeComesFromTheMapWhenWidthAndHeightAreMissing) {
 // The file keeps Windows-1252; the program's texts are UTF-8, and the writer gives the file's
 // bytes back unchanged.
 TEST_F(LevelRecordTest, NameAndHintAreReadFromWindows1252AndWrittenBack) {
-    const std::string text = CrLfLines({"name:\tD\xE9j\xE0 vu \x80", "hint:\tGr\xFC\xDFe \x93quoted\x94", "data:\t@a`1"});
+    const std::string text = CrLfLines({"name:\tD\xE9j\xE0 vu \x80", "hint:\tGr\xFC\xDF" "e \x93quoted\x94", "data:\t@a`1"});
     Fill(text);
     EXPECT_EQ(t.ctx.Level.Name, "D\u00e9j\u00e0 vu \u20ac");
     EXPECT_EQ(t.ctx.Level.Hint, "Gr\u00fc\u00dfe \u201cquoted\u201d");
     const std::string written = LevelToText(t.ctx.Level);
     EXPECT_NE(written.find("name:\tD\xE9j\xE0 vu \x80\r\n"), std::string::npos);
-    EXPECT_NE(written.find("hint:\tGr\xFC\xDFe \x93quoted\x94\r\n"), std::string::npos);
+    EXPECT_NE(written.find("hint:\tGr\xFC\xDF" "e \x93quoted\x94\r\n"), std::string::npos);
 }
 
 // The standard set's names and hints are shown in the player's language; any other set's
