@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Hurry! Each clock gives you 20 seconds more.</source>
-        <translation>Vite ! Chaque horloge vous donne 20 secondes de plus.</translation>
+        <translation>Vite&#xa0;! Chaque horloge vous donne 20 secondes de plus.</translation>
     </message>
     <message>
         <source>Lucky Finds</source>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>Three rivers: a raft, cages, and crocodiles.</source>
-        <translation>Trois rivières : un radeau, des cages et des crocodiles.</translation>
+        <translation>Trois rivières&#xa0;: un radeau, des cages et des crocodiles.</translation>
     </message>
     <message>
         <source>Hunters Alley</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>Cross one lane at a time. Rodents bite!</source>
-        <translation>Traversez une voie à la fois. Les rongeurs mordent !</translation>
+        <translation>Traversez une voie à la fois. Les rongeurs mordent&#xa0;!</translation>
     </message>
     <message>
         <source>Give and Take</source>
@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>Six apes, two bananas each. Be quick!</source>
-        <translation>Six singes, deux bananes chacun. Faites vite !</translation>
+        <translation>Six singes, deux bananes chacun. Faites vite&#xa0;!</translation>
     </message>
     <message>
         <source>Maze of Keys</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>A bit of everything. Good luck!</source>
-        <translation>Un peu de tout. Bonne chance !</translation>
+        <translation>Un peu de tout. Bonne chance&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>Congratulations!</source>
-        <translation>Bravo !</translation>
+        <translation>Bravo&#xa0;!</translation>
     </message>
     <message>
         <source>You have completed %1</source>
@@ -460,7 +460,7 @@
     </message>
     <message>
         <source>Save &amp;as &quot;%1&quot;</source>
-        <translation>Enregistrer &amp;sous « %1 »</translation>
+        <translation>Enregistrer &amp;sous «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Skip to &amp;next level</source>
@@ -884,9 +884,9 @@ Your job is to negotiate each level, handing out the bananas EQUALLY between the
 %3 to drop a banana.<byte value="xd"/>
 <byte value="xd"/>
 Press F1 for more information.</source>
-        <translation>C’est l’heure du repas dans la jungle ! Il y a des bananes pour tout le monde, mais les singes sont gourmands et ne veulent pas partager.<byte value="xd"/>
+        <translation>C’est l’heure du repas dans la jungle&#xa0;! Il y a des bananes pour tout le monde, mais les singes sont gourmands et ne veulent pas partager.<byte value="xd"/>
 <byte value="xd"/>
-Votre mission : traverser chaque niveau en distribuant les bananes ÉQUITABLEMENT entre les singes affamés, tout en évitant les bêtes et les dangers.<byte value="xd"/>
+Votre mission&#xa0;: traverser chaque niveau en distribuant les bananes ÉQUITABLEMENT entre les singes affamés, tout en évitant les bêtes et les dangers.<byte value="xd"/>
 <byte value="xd"/>
 %1 pour vous déplacer.<byte value="xd"/>
 %2 pour prendre une banane.<byte value="xd"/>
@@ -924,7 +924,7 @@ Appuyez sur F1 pour en savoir plus.</translation>
     </message>
     <message>
         <source>Beware of beasts!</source>
-        <translation>Attention aux bêtes !</translation>
+        <translation>Attention aux bêtes&#xa0;!</translation>
     </message>
     <message>
         <source>%1 to pick up a banana</source>
@@ -932,11 +932,11 @@ Appuyez sur F1 pour en savoir plus.</translation>
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation>Indice : %1</translation>
+        <translation>Indice&#xa0;: %1</translation>
     </message>
     <message>
         <source>Bonus level awarded!</source>
-        <translation>Niveau bonus gagné !</translation>
+        <translation>Niveau bonus gagné&#xa0;!</translation>
     </message>
     <message>
         <source>Extra life</source>
@@ -944,7 +944,7 @@ Appuyez sur F1 pour en savoir plus.</translation>
     </message>
     <message>
         <source>The winking brown starfish is watching you!</source>
-        <translation>L’étoile de mer brune qui cligne de l’œil vous observe !</translation>
+        <translation>L’étoile de mer brune qui cligne de l’œil vous observe&#xa0;!</translation>
     </message>
     <message>
         <source>Extra time</source>
@@ -952,7 +952,7 @@ Appuyez sur F1 pour en savoir plus.</translation>
     </message>
     <message>
         <source>Catch bananas and beware of falling rocks!</source>
-        <translation>Attrapez les bananes et gare aux chutes de pierres !</translation>
+        <translation>Attrapez les bananes et gare aux chutes de pierres&#xa0;!</translation>
     </message>
     <message>
         <source>%1 to move</source>
@@ -964,15 +964,15 @@ Appuyez sur F1 pour en savoir plus.</translation>
     </message>
     <message>
         <source>Beware of arrows!</source>
-        <translation>Attention aux flèches !</translation>
+        <translation>Attention aux flèches&#xa0;!</translation>
     </message>
     <message>
         <source>Watch out for falling rocks!</source>
-        <translation>Gare aux chutes de pierres !</translation>
+        <translation>Gare aux chutes de pierres&#xa0;!</translation>
     </message>
     <message>
         <source>Time up!</source>
-        <translation>Temps écoulé !</translation>
+        <translation>Temps écoulé&#xa0;!</translation>
     </message>
     <message>
         <source>Press F5 to try again</source>
@@ -1008,11 +1008,11 @@ Appuyez sur F1 pour en savoir plus.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is on</source>
-        <translation>« %1 » activé</translation>
+        <translation>«&#xa0;%1&#xa0;» activé</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is off</source>
-        <translation>« %1 » désactivé</translation>
+        <translation>«&#xa0;%1&#xa0;» désactivé</translation>
     </message>
     <message>
         <source>You now control the selected creature</source>
@@ -1030,7 +1030,7 @@ Appuyez sur F1 pour en savoir plus.</translation>
         <source>Sorry, the levels could not be pasted, because the following error occurred:<byte value="xd"/>
 <byte value="xd"/>
 %1</source>
-        <translation>Désolé, les niveaux n’ont pas pu être collés à cause de l’erreur suivante :<byte value="xd"/>
+        <translation>Désolé, les niveaux n’ont pas pu être collés à cause de l’erreur suivante&#xa0;:<byte value="xd"/>
 <byte value="xd"/>
 %1</translation>
     </message>
@@ -1038,7 +1038,7 @@ Appuyez sur F1 pour en savoir plus.</translation>
         <source>Sorry, the levels could not be loaded, because the following error occurred:<byte value="xd"/>
 <byte value="xd"/>
 %1</source>
-        <translation>Désolé, les niveaux n’ont pas pu être chargés à cause de l’erreur suivante :<byte value="xd"/>
+        <translation>Désolé, les niveaux n’ont pas pu être chargés à cause de l’erreur suivante&#xa0;:<byte value="xd"/>
 <byte value="xd"/>
 %1</translation>
     </message>
@@ -1072,7 +1072,7 @@ Ils ne seront pas tous collés.</translation>
         <source>The following error occurred saving this set of levels:<byte value="xd"/>
 <byte value="xd"/>
 %1</source>
-        <translation>L’erreur suivante s’est produite en enregistrant cet ensemble de niveaux :<byte value="xd"/>
+        <translation>L’erreur suivante s’est produite en enregistrant cet ensemble de niveaux&#xa0;:<byte value="xd"/>
 <byte value="xd"/>
 %1</translation>
     </message>
@@ -1080,7 +1080,7 @@ Ils ne seront pas tous collés.</translation>
         <source>The following error occurred pasting this set of levels:<byte value="xd"/>
 <byte value="xd"/>
 %1</source>
-        <translation>L’erreur suivante s’est produite en copiant cet ensemble de niveaux :<byte value="xd"/>
+        <translation>L’erreur suivante s’est produite en copiant cet ensemble de niveaux&#xa0;:<byte value="xd"/>
 <byte value="xd"/>
 %1</translation>
     </message>
@@ -1134,11 +1134,11 @@ Ils ne seront pas tous collés.</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation>&amp;Annuler : %1</translation>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation>&amp;Rétablir : %1</translation>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
     </message>
     <message>
         <source>A level must include a player.</source>
@@ -1210,12 +1210,12 @@ Ils ne seront pas tous collés.</translation>
     </message>
     <message>
         <source>Do you want to abandon the game that you are currently playing?</source>
-        <translation>Voulez-vous abandonner la partie en cours ?</translation>
+        <translation>Voulez-vous abandonner la partie en cours&#xa0;?</translation>
     </message>
     <message>
         <source>Do you want to save the changes that you have made to this set of levels?<byte value="xd"/>
 (If you click No, your changes will be abandoned.)</source>
-        <translation>Voulez-vous enregistrer les modifications de cet ensemble de niveaux ?<byte value="xd"/>
+        <translation>Voulez-vous enregistrer les modifications de cet ensemble de niveaux&#xa0;?<byte value="xd"/>
 (Si vous cliquez sur Non, vos modifications seront perdues.)</translation>
     </message>
     <message>
@@ -1236,19 +1236,19 @@ Ils ne seront pas tous collés.</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation>%1 :</translation>
+        <translation>%1&#xa0;:</translation>
     </message>
     <message>
         <source>Left-click:</source>
-        <translation>Clic gauche :</translation>
+        <translation>Clic gauche&#xa0;:</translation>
     </message>
     <message>
         <source>Right-click:</source>
-        <translation>Clic droit :</translation>
+        <translation>Clic droit&#xa0;:</translation>
     </message>
     <message>
         <source>Double-click:</source>
-        <translation>Double-clic :</translation>
+        <translation>Double-clic&#xa0;:</translation>
     </message>
     <message>
         <source>Sorry, you cannot use this key.</source>
@@ -1264,7 +1264,7 @@ Ils ne seront pas tous collés.</translation>
     </message>
     <message>
         <source>(Quick minimize when your boss walks into the room and catches you playing games!)</source>
-        <translation>(Réduction rapide quand votre patron entre et vous surprend en train de jouer !)</translation>
+        <translation>(Réduction rapide quand votre patron entre et vous surprend en train de jouer&#xa0;!)</translation>
     </message>
     <message>
         <source>Please press the key that you wish to use for this control.</source>
@@ -1276,11 +1276,11 @@ Ils ne seront pas tous collés.</translation>
     </message>
     <message>
         <source>%1 cannot start, because its pictures could not be read from this folder:</source>
-        <translation>%1 ne peut pas démarrer, car ses images n’ont pas pu être lues dans ce dossier :</translation>
+        <translation>%1 ne peut pas démarrer, car ses images n’ont pas pu être lues dans ce dossier&#xa0;:</translation>
     </message>
     <message>
         <source>%1 cannot start, because its pictures could not be read from any of these folders:</source>
-        <translation>%1 ne peut pas démarrer, car ses images n’ont pu être lues dans aucun de ces dossiers :</translation>
+        <translation>%1 ne peut pas démarrer, car ses images n’ont pu être lues dans aucun de ces dossiers&#xa0;:</translation>
     </message>
     <message>
         <source>(no folder was found)</source>
@@ -1288,7 +1288,7 @@ Ils ne seront pas tous collés.</translation>
     </message>
     <message>
         <source>If the game&apos;s data lies elsewhere, set the environment variable QUILLABY_DATA to that folder (the one that holds Default.qby and the folder &quot;sprites&quot;) and start the game again.</source>
-        <translation>Si les données du jeu se trouvent ailleurs, donnez à la variable d’environnement QUILLABY_DATA le chemin de ce dossier (celui qui contient Default.qby et le dossier « sprites ») et relancez le jeu.</translation>
+        <translation>Si les données du jeu se trouvent ailleurs, donnez à la variable d’environnement QUILLABY_DATA le chemin de ce dossier (celui qui contient Default.qby et le dossier «&#xa0;sprites&#xa0;») et relancez le jeu.</translation>
     </message>
     <message>
         <source>level properties</source>
@@ -1337,7 +1337,7 @@ Ils ne seront pas tous collés.</translation>
     <message>
         <source>Congratulations! You have achieved a high score.<byte value="xd"/>
 Please enter your name...</source>
-        <translation>Bravo ! Vous entrez au tableau des meilleurs scores.<byte value="xd"/>
+        <translation>Bravo&#xa0;! Vous entrez au tableau des meilleurs scores.<byte value="xd"/>
 Veuillez saisir votre nom…</translation>
     </message>
     <message>
@@ -1346,7 +1346,7 @@ Veuillez saisir votre nom…</translation>
     </message>
     <message>
         <source>Are you sure that you want to clear the high score table?</source>
-        <translation>Voulez-vous vraiment effacer le tableau des meilleurs scores ?</translation>
+        <translation>Voulez-vous vraiment effacer le tableau des meilleurs scores&#xa0;?</translation>
     </message>
     <message>
         <source>The high score table is currently empty.</source>
@@ -1354,11 +1354,11 @@ Veuillez saisir votre nom…</translation>
     </message>
     <message>
         <source>The name of a level cannot hold the character &quot;%1&quot;. Please use another.</source>
-        <translation>Le nom d’un niveau ne peut pas contenir le caractère « %1 ». Veuillez en choisir un autre.</translation>
+        <translation>Le nom d’un niveau ne peut pas contenir le caractère «&#xa0;%1&#xa0;». Veuillez en choisir un autre.</translation>
     </message>
     <message>
         <source>The hint of a level cannot hold the character &quot;%1&quot;. Please use another.</source>
-        <translation>L’indice d’un niveau ne peut pas contenir le caractère « %1 ». Veuillez en choisir un autre.</translation>
+        <translation>L’indice d’un niveau ne peut pas contenir le caractère «&#xa0;%1&#xa0;». Veuillez en choisir un autre.</translation>
     </message>
     <message>
         <source>Save saved game</source>
@@ -1378,19 +1378,19 @@ Veuillez saisir votre nom…</translation>
     </message>
     <message>
         <source>Enter a name for this saved game:</source>
-        <translation>Nom de cette partie enregistrée :</translation>
+        <translation>Nom de cette partie enregistrée&#xa0;:</translation>
     </message>
     <message>
         <source>Enter a name for this set of levels:</source>
-        <translation>Nom de cet ensemble de niveaux :</translation>
+        <translation>Nom de cet ensemble de niveaux&#xa0;:</translation>
     </message>
     <message>
         <source>Select a saved game to load:</source>
-        <translation>Choisissez une partie à charger :</translation>
+        <translation>Choisissez une partie à charger&#xa0;:</translation>
     </message>
     <message>
         <source>Select a set of levels to load:</source>
-        <translation>Choisissez un ensemble de niveaux à charger :</translation>
+        <translation>Choisissez un ensemble de niveaux à charger&#xa0;:</translation>
     </message>
     <message>
         <source>My saved game</source>
@@ -1407,7 +1407,7 @@ Veuillez saisir votre nom…</translation>
     <message>
         <source>Sorry, you cannot use any of the following characters:<byte value="xd"/>
    %1</source>
-        <translation>Désolé, les caractères suivants sont interdits :<byte value="xd"/>
+        <translation>Désolé, les caractères suivants sont interdits&#xa0;:<byte value="xd"/>
    %1</translation>
     </message>
     <message>
@@ -1422,7 +1422,7 @@ Votre position dans le niveau ne sera pas conservée.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this saved game?</source>
-        <translation>Voulez-vous vraiment supprimer cette partie enregistrée ?</translation>
+        <translation>Voulez-vous vraiment supprimer cette partie enregistrée&#xa0;?</translation>
     </message>
     <message>
         <source>Sorry, you have too many games saved.<byte value="xd"/>
@@ -1436,7 +1436,7 @@ Supprimez-en quelques-unes (sélectionnez-les et appuyez sur Suppr), ou remplace
         <source>The name you have chosen is already in use.<byte value="xd"/>
 Do you want this saved game to be overwritten?</source>
         <translation>Ce nom est déjà utilisé.<byte value="xd"/>
-Voulez-vous remplacer cette partie enregistrée ?</translation>
+Voulez-vous remplacer cette partie enregistrée&#xa0;?</translation>
     </message>
     <message>
         <source>The folder name you have specified is invalid.</source>
@@ -1458,7 +1458,7 @@ Voulez-vous remplacer cette partie enregistrée ?</translation>
         <source>The specified set of levels already exists.<byte value="xd"/>
 Do you want to overwrite it?</source>
         <translation>L’ensemble de niveaux indiqué existe déjà.<byte value="xd"/>
-Voulez-vous le remplacer ?</translation>
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>This set of levels is already loaded.</source>
@@ -1476,19 +1476,19 @@ Vous ne pouvez pas le charger dans l’éditeur de niveaux.</translation>
     </message>
     <message>
         <source>Copyright © The Quillaby developers. Quillaby comes with no warranty; you may copy and share it freely.</source>
-        <translation>Copyright © Les développeurs de Quillaby. Quillaby est fourni sans aucune garantie ; vous pouvez le copier et le partager librement.</translation>
+        <translation>Copyright © Les développeurs de Quillaby. Quillaby est fourni sans aucune garantie&#xa0;; vous pouvez le copier et le partager librement.</translation>
     </message>
     <message>
         <source>Quillaby did not end properly while a set of levels had unsaved changes.<byte value="xd"/>
 Do you want to restore the set as it was then?</source>
         <translation>Quillaby ne s’est pas fermé correctement alors qu’un ensemble de niveaux avait des modifications non enregistrées.<byte value="xd"/>
-Voulez-vous restaurer l’ensemble tel qu’il était alors ?</translation>
+Voulez-vous restaurer l’ensemble tel qu’il était alors&#xa0;?</translation>
     </message>
     <message>
         <source>If you resize the level in this way, some of its contents will be lost.<byte value="xd"/>
 Do you want to continue?</source>
         <translation>Si vous redimensionnez le niveau ainsi, une partie de son contenu sera perdue.<byte value="xd"/>
-Voulez-vous continuer ?</translation>
+Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Save Game</source>
@@ -1532,13 +1532,13 @@ Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to permanently remove this level?</source>
-        <translation>Voulez-vous vraiment supprimer définitivement ce niveau ?</translation>
+        <translation>Voulez-vous vraiment supprimer définitivement ce niveau&#xa0;?</translation>
     </message>
     <message>
         <source>The file of this set of levels has been changed by another program since it was loaded or saved.<byte value="xd"/>
 Do you want to overwrite it with your changes?</source>
         <translation>Le fichier de cet ensemble de niveaux a été modifié par un autre programme depuis son chargement ou son enregistrement.<byte value="xd"/>
-Voulez-vous le remplacer par vos modifications ?</translation>
+Voulez-vous le remplacer par vos modifications&#xa0;?</translation>
     </message>
     <message>
         <source>The standard set of levels cannot be overwritten.</source>
@@ -1552,17 +1552,17 @@ Voulez-vous le remplacer par vos modifications ?</translation>
         <source>You have won this level.<byte value="xd"/>
 Keep this run as the solution of level %1 in %2?</source>
         <translation>Vous avez gagné ce niveau.<byte value="xd"/>
-Garder cette partie comme solution du niveau %1 dans %2 ?</translation>
+Garder cette partie comme solution du niveau %1 dans %2&#xa0;?</translation>
     </message>
     <message>
         <source>The level as you tested it is not saved in %1 yet: save the set too, so that the solution plays it.</source>
-        <translation>Le niveau tel que vous l’avez testé n’est pas encore enregistré dans %1 : enregistrez aussi l’ensemble pour que la solution corresponde.</translation>
+        <translation>Le niveau tel que vous l’avez testé n’est pas encore enregistré dans %1&#xa0;: enregistrez aussi l’ensemble pour que la solution corresponde.</translation>
     </message>
     <message>
         <source>The following error occurred reading %1:<byte value="xd"/>
 <byte value="xd"/>
 %2</source>
-        <translation>L’erreur suivante s’est produite en lisant %1 :<byte value="xd"/>
+        <translation>L’erreur suivante s’est produite en lisant %1&#xa0;:<byte value="xd"/>
 <byte value="xd"/>
 %2</translation>
     </message>
@@ -1574,7 +1574,7 @@ Garder cette partie comme solution du niveau %1 dans %2 ?</translation>
         <source>The following error occurred saving %1:<byte value="xd"/>
 <byte value="xd"/>
 %2</source>
-        <translation>L’erreur suivante s’est produite en enregistrant %1 :<byte value="xd"/>
+        <translation>L’erreur suivante s’est produite en enregistrant %1&#xa0;:<byte value="xd"/>
 <byte value="xd"/>
 %2</translation>
     </message>
@@ -1638,7 +1638,7 @@ Bleu %3</translation>
         <source>The game appears to be running very slowly with these View settings.<byte value="xd"/>
 Would you like to turn off &apos;%1&apos; in order to improve performance?</source>
         <translation>Le jeu semble très lent avec ces réglages d’affichage.<byte value="xd"/>
-Voulez-vous désactiver « %1 » pour l’accélérer ?</translation>
+Voulez-vous désactiver «&#xa0;%1&#xa0;» pour l’accélérer&#xa0;?</translation>
     </message>
     <message>
         <source>This set of levels is read-only.</source>
@@ -1648,11 +1648,11 @@ Voulez-vous désactiver « %1 » pour l’accélérer ?</translation>
         <source>You have spent a lot of time on this level.<byte value="xd"/>
 Would you like to skip to the next?</source>
         <translation>Vous passez beaucoup de temps sur ce niveau.<byte value="xd"/>
-Voulez-vous passer au suivant ?</translation>
+Voulez-vous passer au suivant&#xa0;?</translation>
     </message>
     <message>
         <source>Enter a level number (1-%1):</source>
-        <translation>Numéro du niveau (1 à %1) :</translation>
+        <translation>Numéro du niveau (1 à %1)&#xa0;:</translation>
     </message>
     <message>
         <source>Go to level</source>
@@ -1743,7 +1743,7 @@ Voulez-vous passer au suivant ?</translation>
     </message>
     <message>
         <source>&amp;Time limit:</source>
-        <translation>&amp;Limite de temps :</translation>
+        <translation>&amp;Limite de temps&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1755,11 +1755,11 @@ Voulez-vous passer au suivant ?</translation>
     </message>
     <message>
         <source>&amp;Name of level:</source>
-        <translation>&amp;Nom du niveau :</translation>
+        <translation>&amp;Nom du niveau&#xa0;:</translation>
     </message>
     <message>
         <source>H&amp;int:</source>
-        <translation>In&amp;dice :</translation>
+        <translation>In&amp;dice&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1777,19 +1777,19 @@ Voulez-vous passer au suivant ?</translation>
     </message>
     <message>
         <source>&amp;Left:</source>
-        <translation>&amp;Gauche :</translation>
+        <translation>&amp;Gauche&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Top:</source>
-        <translation>&amp;Haut :</translation>
+        <translation>&amp;Haut&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Width:</source>
-        <translation>&amp;Largeur :</translation>
+        <translation>&amp;Largeur&#xa0;:</translation>
     </message>
     <message>
         <source>H&amp;eight:</source>
-        <translation>Ha&amp;uteur :</translation>
+        <translation>Ha&amp;uteur&#xa0;:</translation>
     </message>
     <message>
         <source>Trim</source>
@@ -1859,7 +1859,7 @@ Voulez-vous passer au suivant ?</translation>
     </message>
     <message>
         <source>&amp;Texture:</source>
-        <translation>&amp;Texture :</translation>
+        <translation>&amp;Texture&#xa0;:</translation>
     </message>
 </context>
 </TS>
