@@ -20,11 +20,13 @@
 #include "platform/qt/qt_settings_storage.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_text_drawer.h"
+#include "platform/qt/qt_translation.h"
 #include "platform/qt/single_instance.h"
 #include "shell/command_line.h"
 #include "shell/context.h"
 #include "shell/data_folder.h"
 #include "shell/file_association.h"
+#include "shell/options.h"
 #include "platform/file_utils.h"
 #include "shell/set_files.h"
 #include "shell/startup.h"
@@ -65,6 +67,9 @@ int main(int argc, char** argv) {
     const std::string dataFolder = FindDataFolder(dataOverride, programFolder, QUILLABY_SOURCE_DATA);
 
     QtSettingsStorage storage;
+    // The player's language: chosen in Options › Language, else the desktop's.
+    InstallTranslations(*app, ResolveLanguage(QString::fromStdString(kLanguageCodes[ReadLanguageChoice(storage)])),
+                        TranslationsFolder(PathToQt(dataFolder)));
     XdgDesktopIntegration desktop(XdgDataHome(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
                                   PathFromQt(QCoreApplication::applicationFilePath()),
                                   JoinPath(dataFolder, "icons/quillaby.png"));

@@ -30,7 +30,7 @@ frmAbout::frmAbout(Services& services, std::string webAddress, const QIcon& icon
       services_(services),
       webAddress_(std::move(webAddress)) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
 
     auto* imgIcon = NamedLabel(QString(), "imgIcon", this);
     imgIcon->setPixmap(icon.pixmap(48, 48));
@@ -41,7 +41,7 @@ frmAbout::frmAbout(Services& services, std::string webAddress, const QIcon& icon
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.5);
     lblTitle->setFont(bold);
-    auto* lblVersion = NamedLabel(QStringLiteral("Version ") + ToQString(FullVersionText()), "lblVersion", this);
+    auto* lblVersion = NamedLabel(tr("Version %1").arg(ToQString(FullVersionText())), "lblVersion", this);
     auto* linHeading = new QFrame(this);
     linHeading->setObjectName(QStringLiteral("linHeading"));
     linHeading->setFrameShape(QFrame::HLine);
@@ -56,10 +56,10 @@ frmAbout::frmAbout(Services& services, std::string webAddress, const QIcon& icon
     lblWeb_->setFont(underlined);
     lblWeb_->setCursor(Qt::PointingHandCursor);
     lblWeb_->installEventFilter(this);
-    auto* lblLegal = NamedLabel(ToQString(kLegalNotice), "lblLegal", this);
+    auto* lblLegal = NamedLabel(TrUi(kLegalNotice), "lblLegal", this);
     lblLegal->setWordWrap(true);
 
-    auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    auto* cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -36,6 +36,8 @@
 #include "shell/editor_mouse.h"
 #include "shell/context.h"
 #include "shell/help.h"
+#include "shell/options.h"
+#include "display/startup_panel.h"
 #include "shell/program_info.h"
 #include "shell/recovery_copy.h"
 #include "shell/sound_speed_menu.h"
@@ -108,24 +110,31 @@ void frmMain::BuildControls() {
     timAnimate_->setObjectName("timAnimate");
     connect(timAnimate_, &QTimer::timeout, this, &frmMain::OnTimer);
 
-    cmdPaused_ = new QPushButton("Paused", picView_);
+    cmdPaused_ = new QPushButton(tr("Paused"), picView_);
     cmdPaused_->setObjectName("cmdPaused");
     cmdPaused_->setFocusPolicy(Qt::NoFocus);
-    cmdPaused_->resize(120, 40);
+    cmdPaused_->resize(std::max(120, cmdPaused_->sizeHint().width()), std::max(40, cmdPaused_->sizeHint().height()));
     cmdPaused_->hide();
     connect(cmdPaused_, &QPushButton::clicked, this, &frmMain::OnPausedButton);
     controls_.insert("cmdPaused", cmdPaused_);
 
-    const char* splashCaptions[] = {"Start a new game", "Load an existing game", "Create your own levels"};
     for (int i = 0; i < 3; ++i) {
-        QPushButton* button = new QPushButton(splashCaptions[i], picView_);
+        QPushButton* button = new QPushButton(QCoreApplication::translate("Ui", kSplashCaptions[static_cast<std::size_t>(i)]), picView_);
         button->setObjectName(QString("cmdSplash_%1").arg(i));
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::StrongFocus);   // reached with Tab, as desktop buttons are
         button->setStyleSheet("background-color: rgb(255, 192, 128); color: black;");
         button->hide();
         cmdSplash_[static_cast<std::size_t>(i)] = button;
         controls_.insert(button->objectName(), button);
+        // As wide and tall as the caption needs in the desktop's font and the player's
+        // language, never smaller than the layout's own size; the panel is laid out from these.
+        ControlPlace& place = ctx_.display.cmdSplash[static_cast<std::size_t>(i)];
+        const QSize needed = button->sizeHint();
+        place.Width = std::max(place.Width, needed.width());
+        place.Height = std::max(place.Height, needed.height());
     }
+    // The smallest window still shows the three buttons whole, side by side.
+    picView_->setMinimumWidth(std::max(kMinimumClientWidth, SplashButtonRowWidth(ctx_)));
     connect(cmdSplash_[0], &QPushButton::clicked, this, &frmMain::OnNewGame);
     connect(cmdSplash_[1], &QPushButton::clicked, this, &frmMain::OnLoadGame);
 
@@ -169,6 +178,9 @@ void frmMain::ConnectMenus() {
     ConnectCommand(m_.mnuExit, &frmMain::OnExit);
     for (int i = 0; i < 5; ++i)
         connect(m_.mnuSpeed[static_cast<std::size_t>(i)], &QAction::triggered, this, [this, i] { OnSpeed(i); });
+    for (int i = 0; i < kLanguageChoices; ++i)
+        connect(m_.mnuLanguage[static_cast<std::size_t>(i)], &QAction::triggered, this, [this, i] { OnLanguage(i); });
+    ShowLanguageChoice();
     for (int i = 0; i < 2; ++i)
         connect(m_.mnuAnimation[static_cast<std::size_t>(i)], &QAction::triggered, this, [this, i] { OnAnimation(i); });
     for (int i = 0; i < 3; ++i)

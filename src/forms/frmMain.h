@@ -114,6 +114,8 @@ private:
     void OnPausedButton();
     void OnSound();
     void OnSpeed(int index);
+    void OnLanguage(int index);
+    void ShowLanguageChoice();
     void OnStretch();
     void OnAnimation(int index);
     void OnInfoBar(int index);

@@ -3,6 +3,7 @@
 #include "game/outcome.h"
 #include "shell/context.h"
 #include "shell/set_management.h"
+#include "platform/ui_text.h"
 #include "shell/world_driver.h"
 
 namespace {
@@ -22,7 +23,7 @@ bool GameInProgress(const Context& ctx) {
 
 bool ConfirmLeave(Context& ctx, const std::function<bool()>& saveLevelSet) {
     if (GameInProgress(ctx) && !ctx.Game.Testing) {
-        if (ctx.services.ShowMessage(kAbandonGameQuestion, MessageIcon::Question, MessageButtons::YesNo,
+        if (ctx.services.ShowMessage(Ui::Tr(kAbandonGameQuestion), MessageIcon::Question, MessageButtons::YesNo,
                                      kProgramTitle) != MessageAnswer::Yes)
             return false;
         // The end is carried out at once, while the game's set is still the one in use: its
@@ -32,7 +33,7 @@ bool ConfirmLeave(Context& ctx, const std::function<bool()>& saveLevelSet) {
         return true;
     }
     if ((ctx.Mode == GameMode::Editing || ctx.Game.Testing) && ctx.Set.Modified) {
-        switch (ctx.services.ShowMessage(kSaveChangesQuestion, MessageIcon::Question, MessageButtons::YesNoCancel,
+        switch (ctx.services.ShowMessage(Ui::Tr(kSaveChangesQuestion), MessageIcon::Question, MessageButtons::YesNoCancel,
                                          kProgramTitle)) {
             case MessageAnswer::Yes: return saveLevelSet ? saveLevelSet() : SaveEditedSet(ctx, false);
             case MessageAnswer::No: ctx.Set.Loaded = false; return true;

@@ -12,6 +12,7 @@
 #include "platform/file_utils.h"
 #include "shell/set_files.h"
 #include "shell/world_driver.h"
+#include "platform/ui_text.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ bool RecoveryCopyExists(const Context& ctx) {
 
 bool OfferRecoveryCopy(Context& ctx) {
     if (!RecoveryCopyExists(ctx)) return false;
-    if (ctx.services.ShowMessage(kRestoreQuestion, MessageIcon::Question, MessageButtons::YesNo, kProgramTitle) !=
+    if (ctx.services.ShowMessage(Ui::Tr(kRestoreQuestion), MessageIcon::Question, MessageButtons::YesNo, kProgramTitle) !=
         MessageAnswer::Yes) {
         RemoveRecoveryCopy(ctx);
         return false;

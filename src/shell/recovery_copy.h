@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include "platform/ui_text.h"
 
 struct Context;
 
@@ -16,8 +17,8 @@ inline constexpr const char* kRecoverySetFile = "recovery.qby";
 inline constexpr const char* kRecoveryInfoFile = "recovery.info";
 inline constexpr const char* kRecoveryAsideSuffix = ".bad";   // a copy that could not be restored
 inline constexpr const char* kRestoreQuestion =
-    "Quillaby did not end properly while a set of levels had unsaved changes.\r\n"
-    "Do you want to restore the set as it was then?";
+    Ui::Mark("Quillaby did not end properly while a set of levels had unsaved changes.\r\n"
+    "Do you want to restore the set as it was then?");
 
 // Called by the window's timer with the time in milliseconds: writes the copy when the
 // edited set has changed and stood still for a moment, removes it when nothing is unsaved.

@@ -15,6 +15,7 @@
 #include "shell/settings_keys.h"
 #include "shell/solution_file.h"
 #include "shell/world_driver.h"
+#include "platform/ui_text.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ SetDialogInputs SetDialogInputsOf(const Context& ctx) {
 
 bool WriteSetFile(Context& ctx, const std::string& path) {
     if (!path.empty() && SamePath(path, ctx.Set.StandardSetPath)) {
-        Inform(ctx.services, kStandardSetNotWritten, MessageIcon::Warning);
+        Inform(ctx.services, Ui::Tr(kStandardSetNotWritten), MessageIcon::Warning);
         return false;
     }
     if (!WriteLevelSet(ctx.Set, ctx.services, path)) return false;
@@ -128,7 +129,7 @@ bool SaveEditedSet(Context& ctx, bool as) {
     if (!StoreEditedLevel(ctx)) return false;
     if (!as && !ctx.Set.SetPath.empty()) {
         if (ChangedOnDisk(ctx, ctx.Set.SetPath) &&
-            ctx.services.ShowMessage(kSetChangedOnDiskQuestion, MessageIcon::Question, MessageButtons::YesNo,
+            ctx.services.ShowMessage(Ui::Tr(kSetChangedOnDiskQuestion), MessageIcon::Question, MessageButtons::YesNo,
                                      kProgramTitle) != MessageAnswer::Yes)
             return false;
         return WriteSetFile(ctx, ctx.Set.SetPath);
@@ -138,7 +139,7 @@ bool SaveEditedSet(Context& ctx, bool as) {
     actions.saveSet = [&ctx](const std::string& path) { return WriteSetFile(ctx, path); };
     actions.refreshMenus = [&ctx] { ctx.host->UpdateInterface(); };
     actions.browse = [&ctx](bool) {
-        return ctx.services.ChooseFile(FileChoice::Save, "Save set of levels", ctx.SetFiles.UserSetsFolder,
+        return ctx.services.ChooseFile(FileChoice::Save, Ui::Tr("Save set of levels"), ctx.SetFiles.UserSetsFolder,
                                        kSetsFolderPattern);
     };
     LoadSaveDialog dialog(LoadSaveMode::SaveSet, ctx.services, SetDialogInputsOf(ctx), std::move(actions));
@@ -167,7 +168,7 @@ bool ShowLoadSetDialog(Context& ctx) {
     actions.loadSet = [&ctx](const std::string& path) { return LoadLevelSetFile(ctx, path); };
     actions.refreshMenus = [&ctx] { ctx.host->UpdateInterface(); };
     actions.browse = [&ctx](bool) {
-        return ctx.services.ChooseFile(FileChoice::Open, "Load set of levels", ctx.SetFiles.UserSetsFolder,
+        return ctx.services.ChooseFile(FileChoice::Open, Ui::Tr("Load set of levels"), ctx.SetFiles.UserSetsFolder,
                                        kSetsFolderPattern);
     };
     LoadSaveDialog dialog(LoadSaveMode::LoadSet, ctx.services, SetDialogInputsOf(ctx), std::move(actions));
@@ -177,7 +178,7 @@ bool ShowLoadSetDialog(Context& ctx) {
 bool LoadLevelSetFile(Context& ctx, const std::string& path) {
     const bool editing = Editing(ctx);
     if (editing && SamePath(path, ctx.Set.StandardSetPath)) {
-        Inform(ctx.services, kCannotEditStandardSet, MessageIcon::Warning);
+        Inform(ctx.services, Ui::Tr(kCannotEditStandardSet), MessageIcon::Warning);
         return false;
     }
     if (!ConfirmLeave(ctx)) return false;
@@ -211,7 +212,7 @@ bool AddLevel(Context& ctx, AddPlace place) {
     const int at = std::min(position, LevelCount(ctx) + 1);
     ctx.Set.Levels.insert(ctx.Set.Levels.begin() + (at - 1), LevelText{});
     ctx.Set.Modified = true;
-    RecordSetStep(ctx, "add level", std::move(before));
+    RecordSetStep(ctx, Ui::Mark("add level"), std::move(before));
     const bool started = EditLevel(ctx, at);
     RefreshSetViews(ctx);
     return started;
@@ -219,14 +220,14 @@ bool AddLevel(Context& ctx, AddPlace place) {
 
 bool RemoveLevel(Context& ctx) {
     if (!Editing(ctx) || LevelCount(ctx) <= 1) return false;
-    if (ctx.services.ShowMessage(kRemoveLevelQuestion, MessageIcon::Question, MessageButtons::YesNo, kProgramTitle) !=
+    if (ctx.services.ShowMessage(Ui::Tr(kRemoveLevelQuestion), MessageIcon::Question, MessageButtons::YesNo, kProgramTitle) !=
         MessageAnswer::Yes)
         return false;
     EditSnapshot before = StateNow(ctx);
     const int current = Clamp(ctx.Set.CurrentLevel, LevelCount(ctx));
     ctx.Set.Levels.erase(ctx.Set.Levels.begin() + (current - 1));
     ctx.Set.Modified = true;
-    RecordSetStep(ctx, "remove level", std::move(before));
+    RecordSetStep(ctx, Ui::Mark("remove level"), std::move(before));
     const bool started = EditLevel(ctx, Clamp(current, LevelCount(ctx)));
     RefreshSetViews(ctx);
     return started;
@@ -245,7 +246,7 @@ bool MoveLevel(Context& ctx, MovePlace place) {
     ctx.Set.Levels.insert(ctx.Set.Levels.begin() + (at - 1), std::move(moved));
     ctx.Set.CurrentLevel = static_cast<std::int16_t>(Clamp(target, count));
     ctx.Set.Modified = true;
-    RecordSetStep(ctx, "move level", std::move(before));
+    RecordSetStep(ctx, Ui::Mark("move level"), std::move(before));
     RefreshSetViews(ctx);
     return true;
 }
@@ -257,7 +258,7 @@ bool StepLevel(Context& ctx, int step) {
     if (!StoreEditedLevel(ctx)) return false;
     const int target = Clamp(ctx.Set.CurrentLevel + step, LevelCount(ctx));
     if (target == ctx.Set.CurrentLevel) return false;
-    RecordSetStep(ctx, "go to level", std::move(before));
+    RecordSetStep(ctx, Ui::Mark("go to level"), std::move(before));
     if (!testing) return EditLevel(ctx, target);
     // The next level is tested as stored; the editor comes back to it when the test ends.
     ctx.Set.CurrentLevel = static_cast<std::int16_t>(target);
@@ -273,7 +274,7 @@ bool ChooseLevel(Context& ctx, int level) {
         ctx.host->UpdateLevelList();   // the list selects the current level again
         return false;
     }
-    RecordSetStep(ctx, "go to level", std::move(before));
+    RecordSetStep(ctx, Ui::Mark("go to level"), std::move(before));
     return EditLevel(ctx, level);
 }
 
@@ -284,7 +285,7 @@ bool PasteLevels(Context& ctx) {
     EditSnapshot before = StateNow(ctx);
     if (!StoreEditedLevel(ctx)) return false;
     if (!ReadLevelSet(ctx.Set, ctx.services, "")) return false;
-    RecordSetStep(ctx, "paste level", std::move(before));
+    RecordSetStep(ctx, Ui::Mark("paste level"), std::move(before));
     const bool started = EditLevel(ctx, ctx.Set.CurrentLevel);
     RefreshSetViews(ctx);
     return started;
@@ -306,7 +307,7 @@ bool ShowLevelOnStartup(Context& ctx) {
         StyleToText(level.Styles[WallStyle])};
     for (std::size_t i = 0; i < fields.size(); ++i) WriteSetting(ctx.storage, kSplashSection, kSplashValues[i], fields[i]);
     ReadStartupLevel(ctx);
-    Inform(ctx.services, std::string("This level will now be displayed when ") + kProgramTitle + " is loaded.",
+    Inform(ctx.services, Ui::Format(Ui::Tr("This level will now be displayed when %1 is loaded."), {kProgramTitle}),
            MessageIcon::Information);
     return true;
 }

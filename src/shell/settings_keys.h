@@ -11,13 +11,14 @@ inline constexpr const char* kAppSection = "App";
 inline constexpr const char* kInstalledVersionValue = "Installed Version";
 inline constexpr const char* kWebAddressValue = "Web Address";
 
-// "Options": the view, sound and speed options.
+// "Options": the view, sound, speed and language options.
 inline constexpr const char* kOptionsSection = "Options";
 inline constexpr const char* kComplexAnimationValue = "Complex Animation";
 inline constexpr const char* kStretchValue = "Stretch";
 inline constexpr const char* kInfoBarPositionValue = "InfoBar Position";
 inline constexpr const char* kSoundValue = "Sound";
 inline constexpr const char* kSpeedValue = "Speed";
+inline constexpr const char* kLanguageValue = "Language";
 
 // "Keys" and "Mouse": one value for each control, named as the controls' table names it
 // (kControlNames and kMouseNames).

@@ -8,6 +8,7 @@
 #include "levels/level_set.h"
 #include "platform/file_system.h"
 #include "platform/text_utils.h"
+#include "platform/ui_text.h"
 #include "shell/context.h"
 #include "platform/file_utils.h"
 
@@ -68,8 +69,9 @@ bool TestedLevelIsSaved(const Context& ctx, int number, const LevelRecord& teste
     return text && HoldsAt(ParseLevelSetText(*text, kMaxLevels).levels, number, MeaningOf(tested));
 }
 
-void Warn(Context& ctx, const std::string& what, const std::string& error) {
-    Inform(ctx.services, "The following error occurred " + what + ":" + kCrLf + kCrLf + error, MessageIcon::Warning);
+// The pattern names the file as %1 and the error as %2.
+void Warn(Context& ctx, const std::string& pattern, const std::string& file, const std::string& error) {
+    Inform(ctx.services, Ui::Format(pattern, {file, error}), MessageIcon::Warning);
 }
 
 }  // namespace
@@ -126,7 +128,8 @@ void WriteSolution(Context& ctx, const std::string& setPath, int level, const Wa
     if (FileExists(path)) {
         const auto read = ReadFilePrefix(path, kLargestSolutionsFile, &error);
         if (!read || read->size() >= kLargestSolutionsFile) {
-            Warn(ctx, "reading " + name, read ? "The file is too large." : error);
+            Warn(ctx, Ui::Tr("The following error occurred reading %1:\r\n\r\n%2"), name,
+                 read ? Ui::Tr("The file is too large.") : error);
             return;
         }
         text = *read;
@@ -134,7 +137,7 @@ void WriteSolution(Context& ctx, const std::string& setPath, int level, const Wa
         text = NewSolutionsFile(SplitPath(setPath).name, name);
     }
     const std::string line = DecimalText(level) + " " + std::to_string(run.Seed) + " " + run.Actions;
-    if (!ReplaceFileContent(path, WithSolutionLine(text, level, line), &error)) Warn(ctx, "saving " + name, error);
+    if (!ReplaceFileContent(path, WithSolutionLine(text, level, line), &error)) Warn(ctx, Ui::Tr("The following error occurred saving %1:\r\n\r\n%2"), name, error);
 }
 
 }  // namespace
@@ -152,18 +155,20 @@ void OfferToKeepSolution(Context& ctx) {
     const bool setSaved = !ctx.Set.SetPath.empty();
     const bool levelSaved = setSaved && TestedLevelIsSaved(ctx, run.Level, run.Tested);
 
-    std::string question = "You have won this level." + std::string(kCrLf) + "Keep this run as the solution of level " +
-                           DecimalText(run.Level);
-    if (setSaved) question += " in " + SplitPath(SolutionsPathOf(ctx.Set.SetPath)).name;
-    question += "?";
+    std::string question =
+        setSaved ? Ui::Format(Ui::Tr("You have won this level.\r\nKeep this run as the solution of level %1 in %2?"),
+                              {DecimalText(run.Level), SplitPath(SolutionsPathOf(ctx.Set.SetPath)).name})
+                 : Ui::Format(Ui::Tr("You have won this level.\r\nKeep this run as the solution of level %1?"),
+                              {DecimalText(run.Level)});
     if (!setSaved)
         question += std::string(kCrLf) + kCrLf +
-                    "This set of levels has not been saved yet: the run will be kept beside it when you first save "
-                    "it, if the level is then as you tested it.";
+                    Ui::Tr("This set of levels has not been saved yet: the run will be kept beside it when you first "
+                           "save it, if the level is then as you tested it.");
     else if (!levelSaved)
-        question += std::string(kCrLf) + kCrLf + "The level as you tested it is not saved in " +
-                    SplitPath(ctx.Set.SetPath).name +
-                    " yet: the run will be kept when you save the set, if the level is then as you tested it.";
+        question += std::string(kCrLf) + kCrLf +
+                    Ui::Format(Ui::Tr("The level as you tested it is not saved in %1 yet: the run will be kept when "
+                                      "you save the set, if the level is then as you tested it."),
+                               {SplitPath(ctx.Set.SetPath).name});
     if (ctx.services.ShowMessage(question, MessageIcon::Question, MessageButtons::YesNo, kProgramTitle) !=
         MessageAnswer::Yes)
         return;
@@ -186,8 +191,9 @@ void KeepWaitingSolutions(Context& ctx, const std::string& setPath) {
             continue;
         }
         Inform(ctx.services,
-               "The run you kept for level " + DecimalText(run.Level) +
-                   " was not saved as its solution: the level has changed since you tested it.",
+               Ui::Format(Ui::Tr("The run you kept for level %1 was not saved as its solution: the level has "
+                                 "changed since you tested it."),
+                          {DecimalText(run.Level)}),
                MessageIcon::Information);
     }
 }

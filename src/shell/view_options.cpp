@@ -4,6 +4,7 @@
 #include "shell/context.h"
 #include "shell/options.h"
 #include "shell/world_driver.h"
+#include "platform/ui_text.h"
 
 void ZoomMenu(Context& ctx, int zoom) {
     if (ChangeZoom(ctx, zoom)) RelayOut(ctx, false);
@@ -33,9 +34,10 @@ void ChooseInfoBarPosition(Context& ctx, int index) {
 void OfferToStopStretching(Context& ctx) {
     if (!ctx.display.SlowDrawingNoticed) return;
     ctx.display.SlowDrawingNoticed = false;
-    const std::string text = std::string("The game appears to be running very slowly with these View settings.") +
-                             "\r\nWould you like to turn off '" + StretchCaptionWithoutAccessKey() +
-                             "' in order to improve performance?";
+    const std::string text =
+        Ui::Format(Ui::Tr("The game appears to be running very slowly with these View settings.\r\n"
+                          "Would you like to turn off '%1' in order to improve performance?"),
+                   {StretchCaptionWithoutAccessKey()});
     if (ctx.services.ShowMessage(text, MessageIcon::Warning, MessageButtons::YesNo, kProgramTitle) ==
         MessageAnswer::Yes) {
         ToggleStretch(ctx);

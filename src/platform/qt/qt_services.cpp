@@ -18,6 +18,7 @@
 #include "platform/qt/dialog_flags.h"
 #include "platform/qt/qt_paths.h"
 #include "platform/qt/qt_text.h"
+#include "platform/ui_text.h"
 
 namespace {
 
@@ -108,20 +109,20 @@ std::optional<std::string> QtServices::ChooseFile(FileChoice purpose, const std:
 std::optional<std::string> QtServices::ReadClipboardText(std::string* error) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard) {
-        if (error) *error = "The clipboard is not available.";
+        if (error) *error = Ui::Tr("The clipboard is not available.");
         return std::nullopt;
     }
-    return FromQString(clipboard->text());
+    return QStringToCp1252(clipboard->text());   // levels travel in their file's encoding
 }
 
 bool QtServices::WriteClipboardText(const std::string& text, std::string* error) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard) {
-        if (error) *error = "The clipboard is not available.";
+        if (error) *error = Ui::Tr("The clipboard is not available.");
         return false;
     }
     clipboard->clear();
-    clipboard->setText(ToQString(text));
+    clipboard->setText(Cp1252ToQString(text));
     return true;
 }
 
