@@ -47,6 +47,11 @@ bool FitToView(const ViewGeometry& view, Piece& piece, Rectangle& dest) {
     }
     if (piece.dx + piece.w >= view.ViewBoardWidth) piece.w = view.ViewBoardWidth - piece.dx;
     if (piece.dy + piece.h >= view.ViewBoardHeight) piece.h = view.ViewBoardHeight - piece.dy;
+    if (view.ViewWidth == view.ViewBoardWidth && view.ViewHeight == view.ViewBoardHeight) {
+        // Unscaled: the rounding below leaves every size and place as it is.
+        dest = {piece.dx + view.ViewLeft, piece.dy + view.ViewTop, piece.w, piece.h};
+        return true;
+    }
     const double sx = static_cast<double>(view.ViewWidth) / view.ViewBoardWidth;
     const double sy = static_cast<double>(view.ViewHeight) / view.ViewBoardHeight;
     // A scaled piece widens to the next whole pixel unless the fraction is below 0.1.

@@ -97,10 +97,15 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t value) {
 constexpr std::uint64_t kEmptyPrint = 0x5EED5EED5EED5EEDull;
 
 std::uint64_t PrintOf(const TileCopy& c) {
-    std::uint64_t h = kEmptyPrint;
-    for (int value : {c.sx, c.sy, c.sw, c.sh, c.dx, c.dy, c.dw, c.dh, int(c.opaque) + 2 * int(c.inverted)})
-        h = Mix(h, static_cast<std::uint32_t>(value));
-    return h;
+    auto pack = [](int a, int b, int cc, int d) {
+        return static_cast<std::uint64_t>(static_cast<std::uint16_t>(a)) |
+               static_cast<std::uint64_t>(static_cast<std::uint16_t>(b)) << 16 |
+               static_cast<std::uint64_t>(static_cast<std::uint16_t>(cc)) << 32 |
+               static_cast<std::uint64_t>(static_cast<std::uint16_t>(d)) << 48;
+    };
+    std::uint64_t h = Mix(kEmptyPrint, pack(c.sx, c.sy, c.sw, c.sh));
+    h = Mix(h, pack(c.dx, c.dy, c.dw, c.dh));
+    return Mix(h, static_cast<std::uint64_t>(c.opaque) + 2 * static_cast<std::uint64_t>(c.inverted));
 }
 
 // The block edges along one axis of the view: the view's edges and, between them, where
