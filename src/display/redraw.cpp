@@ -163,7 +163,10 @@ void MakeViewCopy(ViewCache& cache, const SpriteSheet& sheets, Surface& surface,
         MakeTileCopy(sheets, surface, c, clip);
         return;
     }
-    if (cache.scaledPiecesColour != sheets.colour.Stamp() || cache.scaledPiecesMask != sheets.mask.Stamp()) {
+    // Pieces clipped at the view's edges come in many sizes: the store starts afresh when it grows large.
+    constexpr std::size_t kMostScaledPieces = 2048;
+    if (cache.scaledPiecesColour != sheets.colour.Stamp() || cache.scaledPiecesMask != sheets.mask.Stamp() ||
+        cache.scaledPieces.size() >= kMostScaledPieces) {
         cache.scaledPieces.clear();
         cache.scaledPiecesColour = sheets.colour.Stamp();
         cache.scaledPiecesMask = sheets.mask.Stamp();
