@@ -23,6 +23,7 @@ struct Board {
     std::uint8_t At(int layer, int x, int y) const { return layers[static_cast<std::size_t>(layer)][Index(x, y)]; }
     int TerrainType(int x, int y) const { return At(TerrainLayer, x, y) >> 4; }
     void Clear() { layers = {}; }
+    bool operator==(const Board&) const = default;
 
 private:
     static std::size_t Index(int x, int y) { return static_cast<std::size_t>(y * kBoardCells + x); }

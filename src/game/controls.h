@@ -4,12 +4,18 @@
 #include <array>
 #include <string>
 
+#include "platform/ui_text.h"
+
 
 inline constexpr int kControlCount = 7;   // Left, Right, Up, Down, Grab, Drop, Boss key
 inline constexpr const char* kControlNames = "Left|Right|Up|Down|Grab|Drop|Boss key";
 inline constexpr const char* kDefaultKeys = "37|39|38|40|90|88";
 inline constexpr const char* kMouseNames = "Left button|Right button|Double-click";
 inline constexpr const char* kDefaultMouse = "10|9";
+// The controls' names as the player reads them, in the order of the list above.
+inline constexpr const char* kControlCaptions[kControlCount] = {
+    Ui::Mark("Left"), Ui::Mark("Right"), Ui::Mark("Up"),  Ui::Mark("Down"),
+    Ui::Mark("Grab"), Ui::Mark("Drop"),  Ui::Mark("Boss key")};
 
 struct Controls {
     // Virtual-key numbers of the controls 1..7 at indexes 0..6; 0 = no key.

@@ -2,16 +2,42 @@
 // Everything about the game in progress that is not on the board.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 // An arrow in a normal level (cells), a falling object in a bonus level or on the final
 // screen (pixels). Code 0 marks a free slot.
 struct FlyingSlot {
     std::int16_t X = 0, Y = 0, Code = 0, W = 0, H = 0;
+    bool operator==(const FlyingSlot&) const = default;
 };
 
 inline constexpr int kFlyingSlotCount = 12;
+
+// The last characters typed, for matching the code words, held in place rather than on the
+// heap so that the play state copies as plain bytes. Places past the text stay 0, so that
+// equal texts compare equal.
+struct TypedKeysText {
+    static constexpr std::size_t kCapacity = 21;   // the newest character and the 20 before it
+
+    std::array<char, kCapacity> Chars{};
+    std::uint8_t Length = 0;
+
+    std::string_view View() const { return {Chars.data(), Length}; }
+    std::size_t size() const { return Length; }
+    void clear() { *this = TypedKeysText{}; }
+    // Appends a character, dropping the oldest when the text is full.
+    void Push(char c) {
+        if (Length == kCapacity) {
+            for (std::size_t i = 1; i < kCapacity; ++i) Chars[i - 1] = Chars[i];
+            --Length;
+        }
+        Chars[Length++] = c;
+    }
+    bool operator==(const TypedKeysText&) const = default;
+    bool operator==(std::string_view text) const { return View() == text; }
+};
 
 struct GameState {
     std::int32_t Score = 0;
@@ -36,8 +62,9 @@ struct GameState {
     std::int16_t FeedCooldown = 0;
     std::int16_t StartGrace = 0;
     std::int16_t Tick = 60;
-    std::string TypedKeys;
+    TypedKeysText TypedKeys;
     std::int32_t CheatFlags = 0;
     std::array<FlyingSlot, kFlyingSlotCount> FlyingSlots{};
     std::int16_t BonusSpacing = 0;
+    bool operator==(const GameState&) const = default;
 };

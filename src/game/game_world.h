@@ -1,32 +1,28 @@
 #pragma once
 // The game's own record: everything the rules read and change. The rules see only this,
 // never the window, the settings or the desktop; what they want done outside is left in
-// Requests for the shell.
+// Requests for the shell. The level in play is its PlayState part (Mode, Game, board,
+// Status, rng, input), a value that Play() gives whole for copying, comparing and putting
+// back; beside it are what play only reads and the requests.
 
 #include <map>
 #include <string>
 
-#include "game/board.h"
 #include "game/controls.h"
-#include "game/game_mode.h"
-#include "game/game_state.h"
-#include "game/input.h"
-#include "game/random.h"
-#include "game/status_line.h"
+#include "game/play_state.h"
 #include "game/world_requests.h"
 #include "levels/level_record.h"
 #include "levels/level_set.h"
 
-struct GameWorld {
-    GameMode Mode = GameMode::Idle;
-    GameState Game;
+struct GameWorld : PlayState {
+    PlayState& Play() { return *this; }
+    const PlayState& Play() const { return *this; }
+
+    // Changed only when a level is set up (the bonus level and the final screen make their
+    // own), never by a step within it.
     LevelRecord Level;
     LevelSet Set;
-    Board board;
-    StatusLine Status;
-    Random rng;
     Controls controls;     // key and mouse bindings
-    InputState input;      // held buttons, pointer and shift state from the window
     // The level behind the start-up screen, field by field, as the settings hold it.
     StartupLevelFields StartupLevel;
     WorldRequests Requests;

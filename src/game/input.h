@@ -16,6 +16,7 @@ struct InputState {
     // The board cell under the pointer, as the view showed it when the event came in.
     bool PointerOnBoard = false;
     int PointerCellX = 0, PointerCellY = 0;
+    bool operator==(const InputState&) const = default;
 };
 
 void KeyDown(GameWorld& world, int keyCode, int shift);

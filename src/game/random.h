@@ -20,6 +20,10 @@ public:
     // True with probability numerator / denominator.
     bool Chance(int numerator, int denominator) { return Below(denominator) < numerator; }
 
+    // The generator's whole state, for comparing and hashing the play state.
+    const std::uint32_t (&State() const)[4] { return state_; }
+    bool operator==(const Random&) const = default;
+
 private:
     std::uint32_t state_[4]{};
 };

@@ -8,6 +8,7 @@ struct GameWorld;
 struct StatusLine {
     std::string StatusText;     // "" for none
     int StatusLifetime = 0;     // countdown steps left while Playing; 0 = no limit
+    bool operator==(const StatusLine&) const = default;
 };
 
 // Shows a text on the status line; a text set while Playing stays for 8 countdown steps.

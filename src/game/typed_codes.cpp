@@ -4,10 +4,9 @@
 #include "game/outcome.h"
 #include "game/game_world.h"
 #include "platform/text_utils.h"
+#include "platform/ui_text.h"
 
 namespace {
-
-constexpr std::size_t kTypedKeysKept = 20;   // characters kept before the new one
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view word) {
     return text.size() >= word.size() && EqualsIgnoringCase(text.substr(text.size() - word.size()), word);
@@ -38,8 +37,7 @@ void KeyPress(GameWorld& world, int c) {
     if (IsBoundTypingKey(world, c)) return;   // a key used for playing is not typing
     if (world.Mode == GameMode::Editing || world.Mode == GameMode::Idle || c <= 32 || c > 255) return;
 
-    if (game.TypedKeys.size() > kTypedKeysKept) game.TypedKeys.erase(0, game.TypedKeys.size() - kTypedKeysKept);
-    game.TypedKeys += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    game.TypedKeys.Push(static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c));
     world.Requests.Played.Typed += static_cast<char>(c);
 
     if ((game.InBonusLevel || world.Mode == GameMode::SetComplete) && MatchCode(world, "KIT", 0, "", false)) {
@@ -49,7 +47,7 @@ void KeyPress(GameWorld& world, int c) {
     const int mode = static_cast<int>(world.Mode);
     if (mode < 1 || mode > 5) return;
 
-    MatchCode(world, "MARBLEHAWK", cheat::Invincibility, "Invincibility", true);
+    MatchCode(world, "MARBLEHAWK", cheat::Invincibility, Ui::Mark("Invincibility"), true);
     if (MatchCode(world, "SILVERMOTH", 0, "", false)) {
         SilverMoth(world);
     } else if (MatchCode(world, "TULIPS", cheat::AltPortrait, "", false)) {
@@ -58,24 +56,24 @@ void KeyPress(GameWorld& world, int c) {
         if (MatchCode(world, "MINK", 0, "", false) && !game.Testing && world.Set.Levels.size() > 1) {
             world.Requests.Question = WorldQuestion::AskLevelNumber;
         } else {
-            MatchCode(world, "ORCHID", cheat::GoodBehaviour, "Good behaviour", true);
-            MatchCode(world, "KESTREL", cheat::NoClipping, "No clipping", true);
-            MatchCode(world, "GRANITE", cheat::RepelBeasts, "Repel beasts", true);
-            MatchCode(world, "LANTERN", cheat::NoForce, "No force", true);
-            MatchCode(world, "WALNUT", cheat::ChooseControl, "Click on the creature you wish to control", false);
+            MatchCode(world, "ORCHID", cheat::GoodBehaviour, Ui::Mark("Good behaviour"), true);
+            MatchCode(world, "KESTREL", cheat::NoClipping, Ui::Mark("No clipping"), true);
+            MatchCode(world, "GRANITE", cheat::RepelBeasts, Ui::Mark("Repel beasts"), true);
+            MatchCode(world, "LANTERN", cheat::NoForce, Ui::Mark("No force"), true);
+            MatchCode(world, "WALNUT", cheat::ChooseControl, Ui::Mark("Click on the creature you wish to control"), false);
         }
     }
 }
 
 bool MatchCode(GameWorld& world, std::string_view word, int bit, std::string_view label, bool toggle) {
     GameState& game = world.Game;
-    if (!EndsWithIgnoringCase(game.TypedKeys, word)) return false;
+    if (!EndsWithIgnoringCase(game.TypedKeys.View(), word)) return false;
     if ((game.CheatFlags & bit) == 0) game.CheatFlags |= bit;
     else if (toggle) game.CheatFlags &= ~bit;
     else return false;   // a one-way mode that is already on
     if (label.empty()) return true;
-    std::string text(label);
-    if (bit > 0 && toggle) text = "'" + text + "' is " + ((game.CheatFlags & bit) != 0 ? "on" : "off");
+    std::string text = Ui::Tr(std::string(label));
+    if (bit > 0 && toggle) text = Ui::Format((game.CheatFlags & bit) != 0 ? Ui::Tr("'%1' is on") : Ui::Tr("'%1' is off"), {text});
     SetStatusText(world, text);
     return true;
 }
@@ -86,8 +84,8 @@ bool GoToLevel(GameWorld& world, int number) {
 }
 
 void ChooseControlledCreature(GameWorld& world, int cellX, int cellY) {
-    if (LocatePlayer(world, cellX, cellY)) SetStatusText(world, "You now control the selected creature", true);
-    else SetStatusText(world, "You cannot control this object", true);
+    if (LocatePlayer(world, cellX, cellY)) SetStatusText(world, Ui::Tr("You now control the selected creature"), true);
+    else SetStatusText(world, Ui::Tr("You cannot control this object"), true);
     world.Requests.KeepPlayerInView = true;
     world.Game.CheatFlags &= ~cheat::ChooseControl;
 }

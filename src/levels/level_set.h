@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "levels/level_record.h"
+#include "platform/ui_text.h"
 
 class Services;
 
@@ -15,10 +16,11 @@ inline constexpr int kProgramMajorVersion = 1;
 inline constexpr int kProgramMinorVersion = 0;
 inline constexpr const char* kStandardSetName = "Default.qby";
 // A file longer than the reader takes: told when it is read, and it is never written over.
-inline constexpr const char* kSetFileTooLargeMessage = "This file is too large.\r\nNot all of its levels will be loaded.";
+inline constexpr const char* kSetFileTooLargeMessage =
+    Ui::Mark("This file is too large.\r\nNot all of its levels will be loaded.");
 inline constexpr const char* kSetFileTooLargeToSaveMessage =
-    "This file is too large to be read completely, so the set cannot be saved over it.\r\n"
-    "Please save it under another name.";
+    Ui::Mark("This file is too large to be read completely, so the set cannot be saved over it.\r\n"
+             "Please save it under another name.");
 
 struct LevelSet {
     std::vector<LevelText> Levels;     // numbered from 1
@@ -56,3 +58,6 @@ std::string LevelSetText(const LevelSet& set, bool withPreamble, int firstLevel,
 std::string LevelSetHeader();
 // True when the two paths name the same file, ignoring letter case as the set rules want.
 bool SamePath(const std::string& a, const std::string& b);
+// A level's name or hint as the player sees it: the standard set's in the player's language
+// (its file keeps English), any other set's as written.
+std::string ShownLevelText(const LevelSet& set, const std::string& text);

@@ -5,12 +5,13 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include "platform/ui_text.h"
+
+#include "shell/settings_keys.h"
 
 class SettingsStorage;
 
-inline constexpr const char* kHighScoresSection = "High Scores";
-inline constexpr const char* kDefaultNameValue = "Default Name";
-inline constexpr const char* kAnonymousName = "Anonymous";
+inline constexpr const char* kAnonymousName = Ui::Mark("Anonymous");
 inline constexpr int kHighScoreRows = 8;
 inline constexpr int kMaxHighScoreNameLength = 40;
 inline constexpr std::int32_t kMaxScore = 2147483647;
@@ -26,7 +27,8 @@ using HighScoreTable = std::array<HighScoreRow, kHighScoreRows>;
 // Reads rows in turn until one has an empty name or no positive score; the rest stay empty.
 HighScoreTable ReadHighScores(const SettingsStorage& storage);
 // Writes all eight rows, names and scores scrambled, an empty row's score as "", and the
-// name last entered when one is given, in one commit. False when the store refused it (the
+// name last entered when one is given, in one commit; names go into the store in
+// Windows-1252. False when the store refused it (the
 // caller goes on: the table holds for this run).
 bool SaveHighScores(SettingsStorage& storage, const HighScoreTable& table, const std::string& defaultName = "");
 

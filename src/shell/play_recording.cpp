@@ -1,8 +1,7 @@
 #include "shell/play_recording.h"
 
 #include "game/cheat_flags.h"
-#include "game/game_step.h"
-#include "platform/text_utils.h"
+#include "game/play_actions.h"
 #include "shell/context.h"
 
 namespace {
@@ -21,33 +20,6 @@ std::string TypedSpecialModes(int flags) {
     for (const auto& [bit, word] : kCodes)
         if (flags & bit) text += word;
     return text.empty() ? text : "\"" + text + "~\"";
-}
-
-// A character as the replay types it. Capital letters become small ones, which the code
-// words read alike and no key binding takes from typing; a quote, which cannot stand
-// inside the replay's text, and characters outside ASCII become "~", which like them
-// belongs to no code word.
-char ReplayableCharacter(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u >= 'A' && u <= 'Z') return static_cast<char>(u + 32);
-    if (u == '"' || u <= 32 || u >= 127) return '~';
-    return c;
-}
-
-std::string CellText(int x, int y) { return DecimalText(x) + "," + DecimalText(y); }
-
-void AppendStep(Context& ctx, int act) {
-    std::string& actions = ctx.Recording.Actions;
-    switch (act) {
-        case action::Left: actions += 'L'; break;
-        case action::Right: actions += 'R'; break;
-        case action::Up: actions += 'U'; break;
-        case action::Down: actions += 'D'; break;
-        case action::Grab: actions += 'G'; break;
-        case action::Drop: actions += 'P'; break;
-        case action::TowardsPointer: actions += "@" + CellText(ctx.input.PointerCellX, ctx.input.PointerCellY); break;
-        default: actions += '.'; break;
-    }
 }
 
 void BeginRecording(Context& ctx) {
@@ -89,8 +61,16 @@ void RecordEvent(Context& ctx, GameMode before) {
         recording.Actions += '"';
         recording.TypedEnd = recording.Actions.size();
     }
-    if (played.ChosenCell) recording.Actions += "!" + CellText(played.ChosenCell->first, played.ChosenCell->second);
-    if (played.StepAction) AppendStep(ctx, *played.StepAction);
+    if (played.ChosenCell) {
+        ReplayAction click;
+        click.kind = ReplayAction::Kind::Click;
+        click.x = played.ChosenCell->first;
+        click.y = played.ChosenCell->second;
+        recording.Actions += FormatReplayAction(click);
+    }
+    if (played.StepAction)
+        recording.Actions +=
+            FormatReplayAction(StepReplayAction(*played.StepAction, ctx.input.PointerCellX, ctx.input.PointerCellY));
     if (!InPlay(ctx.Mode)) EndRecording(ctx);
 }
 

@@ -10,18 +10,20 @@
 #include "shell/context.h"
 #include "shell/settings.h"
 #include "shell/world_driver.h"
+#include "platform/ui_text.h"
+#include "platform/cp1252.h"
 
 namespace {
 
 constexpr long long kMaxStoredNumber = 2147483647;
 
-std::string NameValue(int slot) { return "Name " + std::to_string(slot); }
-std::string DataValue(int slot) { return "Data " + std::to_string(slot); }
+std::string NameValue(int slot) { return kSavedGameNamePrefix + std::to_string(slot); }
+std::string DataValue(int slot) { return kSavedGameDataPrefix + std::to_string(slot); }
 
 bool ValidSlot(int slot) { return slot >= 1 && slot <= kSavedGameSlots; }
 
 void WarnLoadFailed(Services& services) {
-    services.ShowMessage(kLoadGameError, MessageIcon::Warning, MessageButtons::Ok, kLoadGameTitle);
+    services.ShowMessage(Ui::Tr(kLoadGameError), MessageIcon::Warning, MessageButtons::Ok, Ui::Tr(kLoadGameTitle));
 }
 
 // A pipe, a device or a socket: reading it as a set could wait forever or never end.
@@ -95,7 +97,8 @@ SavedGameRecord ReadSavedGameFields(const SavedGameFields& fields, int levelCoun
 }
 
 std::string SavedGameName(const SettingsStorage& storage, int slot) {
-    return CleanText(ReadSetting(storage, kSavedGamesSection, NameValue(slot)), 0, kMaxSavedGameNameLength, "");
+    // Names are stored in Windows-1252.
+    return Cp1252ToUtf8(CleanText(ReadSetting(storage, kSavedGamesSection, NameValue(slot)), 0, kMaxSavedGameNameLength, ""));
 }
 
 std::string SavedGameData(const SettingsStorage& storage, int slot) {
@@ -131,8 +134,8 @@ bool WriteSavedGameSlot(SettingsStorage& storage, int slot, const std::string& n
                         int previousSlot) {
     if (!ValidSlot(slot) || record.size() > kMaxSettingLength) return false;
     // The name, the record and the last saved slot go together: a name without its record
-    // would list a game that cannot be loaded.
-    std::vector<SettingValue> values{StoredSetting(kSavedGamesSection, NameValue(slot), name),
+    // would list a game that cannot be loaded. Names are kept in Windows-1252.
+    std::vector<SettingValue> values{StoredSetting(kSavedGamesSection, NameValue(slot), Utf8ToCp1252(name)),
                                      StoredSetting(kSavedGamesSection, DataValue(slot), record, true)};
     if (previousSlot >= 0)
         values.push_back(StoredSetting(kSavedGamesSection, kPreviousValue, DecimalText(previousSlot)));
@@ -149,7 +152,7 @@ bool DeleteSavedGame(SettingsStorage& storage, SavedGames& saved, int slot) {
 bool SaveGame(SettingsStorage& storage, Services& services, SavedGames& saved, int slot, const std::string& name,
               const SavedGameRecord& record) {
     if (!WriteSavedGameSlot(storage, slot, name, SavedGameText(record), slot)) {
-        services.ShowMessage(kSaveGameError, MessageIcon::Warning, MessageButtons::Ok, kSaveGameTitle);
+        services.ShowMessage(Ui::Tr(kSaveGameError), MessageIcon::Warning, MessageButtons::Ok, Ui::Tr(kSaveGameTitle));
         return false;
     }
     saved.LastSavedSlot = slot;

@@ -97,9 +97,9 @@ TEST_F(TypedCodesTest, KeysBoundForPlayingAreNotTyping) {
     RunRule(ctx, KeyPress, 'Z');   // Z grabs
     RunRule(ctx, KeyPress, 'z');
     RunRule(ctx, KeyPress, ' ');
-    EXPECT_EQ(ctx.Game.TypedKeys, "Z");
+    EXPECT_EQ(ctx.Game.TypedKeys.View(), "Z");
     for (int i = 0; i < 30; ++i) RunRule(ctx, KeyPress, 'q');
-    EXPECT_EQ(ctx.Game.TypedKeys, std::string(21, 'Q'));
+    EXPECT_EQ(ctx.Game.TypedKeys.View(), std::string(21, 'Q'));
 }
 
 TEST_F(TypedCodesTest, NothingIsTypedWhileEditingOrOnTheStartUpScreen) {
@@ -108,7 +108,7 @@ TEST_F(TypedCodesTest, NothingIsTypedWhileEditingOrOnTheStartUpScreen) {
     Type("MARBLEHAWK");
     ASSERT_TRUE(EnterLevel(ctx, LevelStart::Edit, 1));
     Type("MARBLEHAWK");
-    EXPECT_EQ(ctx.Game.TypedKeys, "");
+    EXPECT_EQ(ctx.Game.TypedKeys.View(), "");
     EXPECT_EQ(ctx.Game.CheatFlags, 0);
 }
 

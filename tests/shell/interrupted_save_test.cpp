@@ -49,6 +49,14 @@ void SomeHighScores(Sections& store) {
     store = old.sections;
 }
 
+void OnePlacement(Sections& store) {
+    MemorySettingsStorage old;
+    // Last seen maximised, over a normal placement stored before.
+    SaveFormPosition(old, WindowState::Normal, true, {100, 200, 9000, 7000, false}, FrameMargins{15, 300, 15, 15});
+    SaveFormPosition(old, WindowState::Maximised, true, {0, 0, 19200, 14400, true}, FrameMargins{15, 300, 15, 15});
+    store = old.sections;
+}
+
 SavedGames LastSavedIn(const SettingsStorage& storage) { return ReadLastSaved(storage); }
 
 const SaveCase kSaves[] = {
@@ -84,13 +92,20 @@ const SaveCase kSaves[] = {
      SomeHighScores,
      [](SettingsStorage& storage) { SaveHighScores(storage, HighScoreTable{}); }},
     {"the window's placement",
-     [](Sections& store) {
-         MemorySettingsStorage old;
-         SaveFormPosition(old, WindowState::Normal, true, {100, 200, 9000, 7000, false}, {15, 300, 15, 15});
-         store = old.sections;
-     },
+     OnePlacement,
      [](SettingsStorage& storage) {
-         SaveFormPosition(storage, WindowState::Normal, true, {1500, 900, 12000, 8000, false}, {0, 0, 0, 0});
+         SaveFormPosition(storage, WindowState::Normal, true, {1500, 900, 12000, 8000, false}, FrameMargins{0, 0, 0, 0});
+     }},
+    {"the window's placement before it is framed",
+     OnePlacement,
+     [](SettingsStorage& storage) {
+         SaveFormPosition(storage, WindowState::Normal, true, {1500, 900, 12000, 8000, false}, std::nullopt);
+     }},
+    {"the window's placement without a position",
+     OnePlacement,
+     [](SettingsStorage& storage) {
+         SaveFormPosition(storage, WindowState::Normal, true, {1500, 900, 12000, 8000, false}, FrameMargins{30, 450, 30, 30},
+                          false);
      }},
     {"the controls",
      [](Sections&) {},

@@ -3,6 +3,7 @@
 MessageAnswer FakeServices::ShowMessage(const std::string& text, MessageIcon icon,
                                         MessageButtons buttons, const std::string& title) {
     messages.push_back({text, icon, buttons, title});
+    if (onMessage) onMessage(messages.back());
     if (!answers.empty()) {
         MessageAnswer answer = answers.front();
         answers.pop_front();
@@ -47,25 +48,6 @@ std::vector<std::string> FakeServices::MessageTexts() const {
     std::vector<std::string> texts;
     for (const auto& m : messages) texts.push_back(m.text);
     return texts;
-}
-
-std::optional<std::string> MemorySettingsStorage::Read(const std::string& section,
-                                                       const std::string& name) const {
-    auto s = sections.find(section);
-    if (s == sections.end()) return std::nullopt;
-    auto v = s->second.find(name);
-    if (v == s->second.end()) return std::nullopt;
-    return v->second;
-}
-
-bool MemorySettingsStorage::WriteAll(const std::vector<SettingValue>& values) {
-    if (!writable) return false;
-    for (const SettingValue& one : values) sections[one.section][one.name] = one.value;
-    return true;
-}
-
-bool MemorySettingsStorage::RemoveSection(const std::string& section) {
-    return writable && sections.erase(section) > 0;
 }
 
 std::optional<std::string> FakeServices::ChooseFile(FileChoice, const std::string& title, const std::string&,

@@ -3,12 +3,13 @@
 // core asked for and answer questions and prompts from a script.
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/services.h"
-#include "platform/settings_storage.h"
+#include "platform/memory_settings_storage.h"
 
 struct RecordedMessage {
     std::string text;
@@ -34,6 +35,7 @@ public:
     std::vector<std::string> MessageTexts() const;
 
     std::vector<RecordedMessage> messages;
+    std::function<void(const RecordedMessage&)> onMessage;   // sees each message as it is shown
     std::deque<MessageAnswer> answers;            // answers to questions, first first; Ok/No when empty
     std::deque<std::optional<std::string>> promptReplies;
     std::vector<std::string> prompts;
@@ -44,14 +46,4 @@ public:
     bool openSucceeds = true;
     std::deque<std::optional<std::string>> chosenFiles;   // the file dialog's answers; cancelled when empty
     std::vector<std::string> fileDialogTitles;
-};
-
-class MemorySettingsStorage : public SettingsStorage {
-public:
-    std::optional<std::string> Read(const std::string& section, const std::string& name) const override;
-    bool WriteAll(const std::vector<SettingValue>& values) override;
-    bool RemoveSection(const std::string& section) override;
-
-    std::map<std::string, std::map<std::string, std::string>> sections;
-    bool writable = true;
 };

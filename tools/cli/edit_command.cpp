@@ -6,7 +6,7 @@
 #include "shell/editor_dialogs.h"
 #include "levels/map_editor.h"
 #include "levels/reshape.h"
-#include "fake_services.h"
+#include "platform/memory_settings_storage.h"
 #include "shell/context.h"
 #include "shell/current_level.h"
 #include "shell/world_driver.h"

@@ -9,7 +9,7 @@
 #include "edit_command.h"
 #include "game/level_start.h"
 #include "levels/validation.h"
-#include "fake_services.h"
+#include "platform/memory_settings_storage.h"
 #include "shell/context.h"
 #include "shell/current_level.h"
 #include "replay.h"

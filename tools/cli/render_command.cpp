@@ -24,7 +24,7 @@
 #include "game/outcome.h"
 #include "levels/level_record.h"
 #include "levels/level_set.h"
-#include "fake_services.h"
+#include "platform/memory_settings_storage.h"
 #include "platform/qt/image_io.h"
 #include "platform/qt/qt_text_drawer.h"
 #include "shell/context.h"

@@ -3,29 +3,9 @@
 #include <cctype>
 #include <cstdio>
 
-#include "game/game_step.h"
-#include "game/input.h"
-#include "game/level_start.h"
-#include "game/outcome.h"
-#include "game/typed_codes.h"
-#include "shell/context.h"
-#include "shell/world_driver.h"
 #include "platform/text_utils.h"
 
 namespace {
-
-bool ReadCell(std::string_view text, std::size_t& pos, int& x, int& y) {
-    auto readNumber = [&](int& value) {
-        const std::size_t start = pos;
-        value = 0;
-        while (pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos])) && pos - start < 4)
-            value = value * 10 + (text[pos++] - '0');
-        return pos > start;
-    };
-    if (!readNumber(x) || pos >= text.size() || text[pos] != ',') return false;
-    ++pos;
-    return readNumber(y);
-}
 
 bool ReadWholeNumber(const std::string& text, unsigned long long max, unsigned long long& value) {
     if (text.empty() || text.size() > 20) return false;
@@ -68,53 +48,6 @@ std::vector<std::vector<int>> Grid(const Context& ctx, CellValue value) {
 }
 
 }  // namespace
-
-std::optional<std::vector<ReplayAction>> ParseReplayActions(std::string_view text, std::string* error) {
-    std::vector<ReplayAction> actions;
-    std::size_t pos = 0;
-    auto fail = [&](const std::string& reason) -> std::optional<std::vector<ReplayAction>> {
-        if (error) *error = reason + " at position " + std::to_string(pos + 1);
-        return std::nullopt;
-    };
-    while (pos < text.size()) {
-        const char c = text[pos];
-        ReplayAction next;
-        if (std::isspace(static_cast<unsigned char>(c))) {
-            ++pos;
-            continue;
-        }
-        switch (c) {
-            case '.': next.kind = ReplayAction::Kind::Tick; ++pos; break;
-            case '>': next.kind = ReplayAction::Kind::Proceed; ++pos; break;
-            case 'L': case 'R': case 'U': case 'D': case 'G': case 'P': {
-                static constexpr std::string_view kLetters = "LRUDGP";
-                next.kind = ReplayAction::Kind::Act;
-                next.action = static_cast<int>(kLetters.find(c)) + 1;
-                ++pos;
-                break;
-            }
-            case '"': {
-                const std::size_t close = text.find('"', pos + 1);
-                if (close == std::string_view::npos) return fail("unterminated text");
-                if (close == pos + 1) return fail("empty text");
-                next.kind = ReplayAction::Kind::Type;
-                next.text = std::string(text.substr(pos + 1, close - pos - 1));
-                pos = close + 1;
-                break;
-            }
-            case '@': case '!': {
-                next.kind = c == '@' ? ReplayAction::Kind::Pointer : ReplayAction::Kind::Click;
-                ++pos;
-                if (!ReadCell(text, pos, next.x, next.y)) return fail("expected a cell x,y");
-                break;
-            }
-            default:
-                return fail(std::string("unknown action '") + c + "'");
-        }
-        actions.push_back(std::move(next));
-    }
-    return actions;
-}
 
 std::string CliUsage() {
     return "usage: quillaby-cli check SET.qby\n"
@@ -174,86 +107,6 @@ std::optional<CliOptions> ParseCliArguments(const std::vector<std::string>& args
     std::string actionError;
     if (!ParseReplayActions(options.actions, &actionError)) return fail("bad actions: " + actionError);
     return options;
-}
-
-MessageAnswer RecordingServices::ShowMessage(const std::string& text, MessageIcon, MessageButtons buttons,
-                                             const std::string&) {
-    messages.push_back(text);
-    return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? MessageAnswer::Yes
-                                                                                      : MessageAnswer::Ok;
-}
-
-std::optional<std::string> RecordingServices::PromptText(const std::string& prompt, const std::string&,
-                                                         const std::string&) {
-    messages.push_back(prompt);
-    return std::nullopt;
-}
-
-std::optional<std::string> RecordingServices::ReadClipboardText(std::string* error) {
-    if (error) *error = "The clipboard is not available.";
-    return std::nullopt;
-}
-
-bool RecordingServices::WriteClipboardText(const std::string&, std::string* error) {
-    if (error) *error = "The clipboard is not available.";
-    return false;
-}
-
-void RecordingServices::PlaySound(const std::string& name) { sounds.push_back(name); }
-
-bool RecordingServices::OpenDocument(const std::string&) { return false; }
-
-std::optional<std::string> RecordingServices::ChooseFile(FileChoice, const std::string& title, const std::string&,
-                                                         const std::string&) {
-    messages.push_back(title);
-    return std::nullopt;
-}
-
-namespace {
-
-// The replayed pointer stands over the board cell the last action named, while a level is
-// played or edited and the cell is on the board.
-void PointAtReplayedCell(Context& ctx, const ReplayHost& host) {
-    InputState& input = ctx.input;
-    const auto& cell = host.pointerCell;
-    input.PointerOnBoard = cell && (ctx.Mode == GameMode::Playing || ctx.Mode == GameMode::Editing) &&
-                           cell->first < ctx.Level.Width && cell->second < ctx.Level.Height;
-    if (cell) {
-        input.PointerCellX = cell->first;
-        input.PointerCellY = cell->second;
-    }
-}
-
-}  // namespace
-
-bool StartReplay(Context& ctx, int level, unsigned long long seed) {
-    ctx.rng.Seed(seed);
-    ctx.Game.Score = 0;
-    ctx.Game.Lives = 3;
-    ctx.Game.InBonusLevel = false;
-    if (!EnterLevel(ctx, LevelStart::GoToLevel, level)) return false;
-    return RunRule(ctx, Proceed);
-}
-
-void ApplyReplayAction(Context& ctx, ReplayHost& host, const ReplayAction& replayAction) {
-    if (replayAction.kind == ReplayAction::Kind::Pointer || replayAction.kind == ReplayAction::Kind::Click)
-        host.pointerCell = std::pair{replayAction.x, replayAction.y};
-    PointAtReplayedCell(ctx, host);
-    switch (replayAction.kind) {
-        case ReplayAction::Kind::Tick:
-            if (GameClockRuns(ctx.Mode)) RunRule(ctx, ClockTick, true);   // as the window's clock, stopped elsewhere
-            break;
-        case ReplayAction::Kind::Act: RunRule(ctx, GameStep, replayAction.action); break;
-        case ReplayAction::Kind::Type:
-            for (char c : replayAction.text) RunRule(ctx, KeyPress, static_cast<unsigned char>(c));
-            break;
-        case ReplayAction::Kind::Pointer: RunRule(ctx, GameStep, int{action::TowardsPointer}); break;
-        case ReplayAction::Kind::Click:
-            RunRule(ctx, MouseDown, int{kLeftButton}, 0, 0, 0, false);
-            RunRule(ctx, MouseUp, int{kLeftButton}, 0, 0, 0);
-            break;
-        case ReplayAction::Kind::Proceed: RunRule(ctx, Proceed); break;
-    }
 }
 
 std::string GameModeName(int mode) {

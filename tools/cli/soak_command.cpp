@@ -16,7 +16,7 @@
 #include "game/game_step.h"
 #include "game/random.h"
 #include "levels/level_set.h"
-#include "fake_services.h"
+#include "platform/memory_settings_storage.h"
 #include "shell/context.h"
 #include "shell/data_folder.h"
 #include "replay.h"

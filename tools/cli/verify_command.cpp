@@ -3,8 +3,8 @@
 #include <cctype>
 #include <iostream>
 
-#include "fake_services.h"
 #include "platform/file_system.h"
+#include "platform/memory_settings_storage.h"
 #include "shell/context.h"
 #include "shell/solution_file.h"
 #include "replay.h"

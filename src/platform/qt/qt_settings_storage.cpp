@@ -31,7 +31,9 @@ QtSettingsStorage::QtSettingsStorage(const QString& iniPath)
 std::optional<std::string> QtSettingsStorage::Read(const std::string& section, const std::string& name) const {
     const QString key = KeyOf(section, name);
     if (!settings_->contains(key)) return std::nullopt;
-    return FromQString(settings_->value(key).toString());
+    // The store keeps bytes: each is one character of the file, as Windows-1252 has it, so
+    // scrambled values and names stored in Windows-1252 come back byte for byte.
+    return QStringToCp1252(settings_->value(key).toString());
 }
 
 bool QtSettingsStorage::WriteAll(const std::vector<SettingValue>& values) {
@@ -41,7 +43,7 @@ bool QtSettingsStorage::WriteAll(const std::vector<SettingValue>& values) {
     for (const SettingValue& one : values) {
         const QString key = KeyOf(one.section, one.name);
         before.emplace_back(key, settings_->contains(key) ? std::optional<QVariant>(settings_->value(key)) : std::nullopt);
-        settings_->setValue(key, ToQString(one.value));
+        settings_->setValue(key, Cp1252ToQString(one.value));
     }
     settings_->sync();
     if (settings_->status() == QSettings::NoError) return true;

@@ -1,0 +1,87 @@
+#include "shell/replay_session.h"
+
+#include "game/game_step.h"
+#include "game/input.h"
+#include "game/level_start.h"
+#include "game/typed_codes.h"
+#include "shell/world_driver.h"
+
+MessageAnswer RecordingServices::ShowMessage(const std::string& text, MessageIcon, MessageButtons buttons,
+                                             const std::string&) {
+    messages.push_back(text);
+    return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? MessageAnswer::Yes
+                                                                                      : MessageAnswer::Ok;
+}
+
+std::optional<std::string> RecordingServices::PromptText(const std::string& prompt, const std::string&,
+                                                         const std::string&) {
+    messages.push_back(prompt);
+    return std::nullopt;
+}
+
+std::optional<std::string> RecordingServices::ReadClipboardText(std::string* error) {
+    if (error) *error = "The clipboard is not available.";
+    return std::nullopt;
+}
+
+bool RecordingServices::WriteClipboardText(const std::string&, std::string* error) {
+    if (error) *error = "The clipboard is not available.";
+    return false;
+}
+
+void RecordingServices::PlaySound(const std::string& name) { sounds.push_back(name); }
+
+bool RecordingServices::OpenDocument(const std::string&) { return false; }
+
+std::optional<std::string> RecordingServices::ChooseFile(FileChoice, const std::string& title, const std::string&,
+                                                         const std::string&) {
+    messages.push_back(title);
+    return std::nullopt;
+}
+
+namespace {
+
+// The replayed pointer stands over the board cell the last action named, while a level is
+// played or edited and the cell is on the board.
+void PointAtReplayedCell(Context& ctx, const ReplayHost& host) {
+    InputState& input = ctx.input;
+    const auto& cell = host.pointerCell;
+    input.PointerOnBoard = cell && (ctx.Mode == GameMode::Playing || ctx.Mode == GameMode::Editing) &&
+                           cell->first < ctx.Level.Width && cell->second < ctx.Level.Height;
+    if (cell) {
+        input.PointerCellX = cell->first;
+        input.PointerCellY = cell->second;
+    }
+}
+
+}  // namespace
+
+bool StartReplay(Context& ctx, int level, unsigned long long seed) {
+    ctx.rng.Seed(seed);
+    ctx.Game.Score = 0;
+    ctx.Game.Lives = 3;
+    ctx.Game.InBonusLevel = false;
+    if (!EnterLevel(ctx, LevelStart::GoToLevel, level)) return false;
+    return RunRule(ctx, Proceed);
+}
+
+void ApplyReplayAction(Context& ctx, ReplayHost& host, const ReplayAction& replayAction) {
+    if (replayAction.kind == ReplayAction::Kind::Pointer || replayAction.kind == ReplayAction::Kind::Click)
+        host.pointerCell = std::pair{replayAction.x, replayAction.y};
+    PointAtReplayedCell(ctx, host);
+    switch (replayAction.kind) {
+        case ReplayAction::Kind::Tick:
+            if (GameClockRuns(ctx.Mode)) RunRule(ctx, ClockTick, true);   // as the window's clock, stopped elsewhere
+            break;
+        case ReplayAction::Kind::Act: RunRule(ctx, GameStep, replayAction.action); break;
+        case ReplayAction::Kind::Type:
+            for (char c : replayAction.text) RunRule(ctx, KeyPress, static_cast<unsigned char>(c));
+            break;
+        case ReplayAction::Kind::Pointer: RunRule(ctx, GameStep, int{action::TowardsPointer}); break;
+        case ReplayAction::Kind::Click:
+            RunRule(ctx, MouseDown, int{kLeftButton}, 0, 0, 0, false);
+            RunRule(ctx, MouseUp, int{kLeftButton}, 0, 0, 0);
+            break;
+        case ReplayAction::Kind::Proceed: RunRule(ctx, Proceed); break;
+    }
+}
