@@ -1680,6 +1680,18 @@ Diesen Lauf als Lösung von Level %1 behalten?</translation>
         <source>The run you kept for level %1 was not saved as its solution: the level has changed since you tested it.</source>
         <translation>Der Lauf, den du für Level %1 behalten wolltest, wurde nicht als Lösung gespeichert: Das Level hat sich seit deinem Test geändert.</translation>
     </message>
+    <message>
+        <source>The recovery copy %1 could not be restored.</source>
+        <translation>Die Wiederherstellungskopie %1 konnte nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>It has been kept as %1.</source>
+        <translation>Sie wurde als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>It does not contain any valid %1 levels.</source>
+        <translation>Sie enthält keine gültigen %1-Level.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
