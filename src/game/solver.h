@@ -18,7 +18,7 @@
 struct GameWorld;
 
 // The moves the search tries, in the action language, in the order it tries them.
-inline constexpr char kSolverMoves[] = "LRUDGP.";
+inline constexpr char kSolverMoves[] = ".LRUDGP";
 
 enum class SolverResult { Won, Impossible, Unknown };
 
