@@ -1,9 +1,12 @@
 #include "display/redraw.h"
 
+#include "display/hint_trail.h"
+
 #include <algorithm>
 #include <cstdlib>
 
 #include "display/draw_tile.h"
+#include "display/hint_trail.h"
 #include "display/overlays.h"
 #include "display/slow_drawing.h"
 #include "game/board.h"
@@ -101,6 +104,7 @@ void RedrawView(Screen& screen) {
         DrawFallingScene(screen);
     } else {
         DrawBoardObjects(screen);
+        DrawHintTrail(screen);
     }
     ShowModeMessage(screen);
 

@@ -92,6 +92,7 @@ void BuildLevelMenu(QMainWindow* window, MainMenus& m) {
     m.mnuPasteLevel = Entry(level, "mnuPasteLevel", "&Paste level from clipboard");
     Separator(level, "mnuLevelBar3");
     m.mnuTestLevel = Entry(level, "mnuTestLevel", "&Test this level");
+    m.mnuHint = Entry(level, "mnuHint", "&Hint");
     Separator(level, "mnuLevelBar4");
     // The desktop's standard keys for new, open, save and save as.
     m.mnuCreateLevels = Entry(level, "mnuCreateLevels", "&Create new set of levels", false,

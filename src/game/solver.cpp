@@ -30,7 +30,7 @@ void ForGameFields(Game& g, Visit&& visit) {
     for (auto& slot : g.FlyingSlots) {
         visit(slot.X); visit(slot.Y); visit(slot.Code); visit(slot.W); visit(slot.H);
     }
-    visit(g.BonusSpacing);
+    visit(g.BonusSpacing); visit(g.Aided);
 }
 static_assert(sizeof(GameState) == 212, "GameState changed: store its new fields in ForGameFields");
 
@@ -304,9 +304,9 @@ struct Frontier {
     }
 };
 
-// One move as a replay of the action language plays it: a move is a game step with its
-// action, a wait a tick of the game clock with the window active and no button held.
-void StepWithMove(GameWorld& world, char move) {
+}  // namespace
+
+void StepWithSolverMove(GameWorld& world, char move) {
     switch (move) {
         case 'L': GameStep(world, action::Left); break;
         case 'R': GameStep(world, action::Right); break;
@@ -318,6 +318,8 @@ void StepWithMove(GameWorld& world, char move) {
     }
     world.Requests = WorldRequests{};   // nothing is carried out while searching
 }
+
+namespace {
 
 // A state into the world for the next step: the fields beside the board and the level's own
 // cells, which are all that steps within the level change.
@@ -429,7 +431,7 @@ SolverOutcome SolveFrom(GameWorld& world, const SolverLimits& limits) {
                 edges.resize((static_cast<std::size_t>(node) + 1) * kMoveCount, kNone);
             for (int m = 0; m < kMoveCount; ++m) {
                 CopyLevelPart(world.Play(), parent, world.Level.Width, world.Level.Height);
-                StepWithMove(world, kSolverMoves[m]);
+                StepWithSolverMove(world, kSolverMoves[m]);
                 // A move the game refuses (a grab with nothing to take) runs no step at all.
                 if (world.Mode == parent.Mode && world.Game.Tick == parent.Game.Tick) {
                     if (limits.keepEdges) edges[static_cast<std::size_t>(node) * kMoveCount + static_cast<std::size_t>(m)] = node;

@@ -60,5 +60,10 @@ struct SolverOutcome {
 // scratch and left as it was given.
 SolverOutcome SolveFrom(GameWorld& world, const SolverLimits& limits);
 
+// One of kSolverMoves as the search and a replay of the action language take it: a move is
+// a game step with its action, a wait a tick of the game clock with the window active; what
+// the step requests of the outside is dropped.
+void StepWithSolverMove(GameWorld& world, char move);
+
 // The words for a result in the tool's output: "won", "impossible", "unknown".
 const char* SolverResultName(SolverResult result);

@@ -12,6 +12,7 @@
 #include "game/typed_codes.h"
 #include "platform/file_system.h"
 #include "platform/text_utils.h"
+#include "shell/hint.h"
 #include "shell/solution_file.h"
 #include "shell/sound.h"
 #include "shell/view_options.h"
@@ -137,6 +138,7 @@ void CarryOut(Context& ctx) {
 
 void FollowEvent(Context& ctx, GameMode before) {
     RecordEvent(ctx, before);
+    FollowHintTrail(ctx);
     CarryOut(ctx);
     EndRecordingIfLeft(ctx);
     OfferToKeepSolution(ctx);
