@@ -18,11 +18,12 @@ void DrawHintTrail(Screen& screen) {
     if (screen.World().Mode != GameMode::Playing || v.ViewBoardWidth <= 0 || v.ViewBoardHeight <= 0) return;
     const double sx = static_cast<double>(v.ViewWidth) / v.ViewBoardWidth;
     const double sy = static_cast<double>(v.ViewHeight) / v.ViewBoardHeight;
-    bool first = true;
-    for (const auto& [cellX, cellY] : screen.display.HintTrail) {
+    const HintTrailCells& trail = screen.display.HintTrail;
+    // The first cell is the player's own; the marks begin at the next.
+    for (std::size_t i = 1; i < trail.size(); ++i) {
+        const auto [cellX, cellY] = trail[i];
         // A square in the middle of the cell: a third of it for the next step, a fifth after.
-        const int size = kCellPixels / (first ? 3 : 5);
-        first = false;
+        const int size = kCellPixels / (i == 1 ? 3 : 5);
         const int boardX = kCellPixels * cellX + (kCellPixels - size) / 2 - v.ScrollX;
         const int boardY = kCellPixels * cellY + (kCellPixels - size) / 2 - v.ScrollY;
         if (boardX < 0 || boardY < 0 || boardX + size > v.ViewBoardWidth || boardY + size > v.ViewBoardHeight) continue;

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "platform/qt/qt_text_drawer.h"
 #include "shell/hint.h"
 #include "window_fixture.h"
 
@@ -24,10 +25,12 @@ std::string CorridorLevel(bool walled) {
 class HintWindowTest : public WindowTest {
 protected:
     void Play(bool walled) {
+        ctx->textDrawer = &text_;   // the status line in the desktop's font, as the program draws it
         ReadLevelSet(ctx->Set, ctx->services, folder.Write("corridor.qby", kLevelSetHeader + CorridorLevel(walled)));
         StartPlaying();
     }
     bool WaitForHint() { return QTest::qWaitFor([this] { return !HintSearching(*ctx); }, 10000); }
+    QtTextDrawer text_;
     QRgb ViewPixel(QPoint at) const { return window->view()->grab().toImage().pixel(at); }
     // A picture of the window in the folder QUILLABY_HINT_SHOTS names, when it names one.
     void SaveShot(const char* name) const {
