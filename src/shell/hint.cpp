@@ -68,16 +68,19 @@ bool StartHint(Context& ctx) {
 bool HintSearching(const Context& ctx) { return ctx.Hint != nullptr; }
 
 bool FinishHint(Context& ctx) {
-    if (!ctx.Hint || !ctx.Hint->Done()) return false;
-    const std::shared_ptr<HintSearch> search = std::move(ctx.Hint);
-    ctx.Hint.reset();
-    // The game moved on meanwhile (a key, a restart from the menu): the result is of another game.
-    const SolverOutcome& outcome = search->Outcome();
-    if (!search->StillFits(ctx.Play())) {
+    if (!ctx.Hint) return false;
+    // The game moved on meanwhile (a key, a restart from the menu): the search is called off,
+    // its result would be of another game.
+    if (!ctx.Hint->StillFits(ctx.Play())) {
+        ctx.Hint.reset();
         SetStatusText(ctx, "");
         Redraw(ctx);
         return true;
     }
+    if (!ctx.Hint->Done()) return false;
+    const std::shared_ptr<HintSearch> search = std::move(ctx.Hint);
+    ctx.Hint.reset();
+    const SolverOutcome& outcome = search->Outcome();
     if (outcome.result == SolverResult::Won) {
         ctx.display.HintTrail = TrailOf(ctx, outcome.actions);
         SetStatusText(ctx, kHintFoundText);

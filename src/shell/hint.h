@@ -50,7 +50,8 @@ private:
 bool StartHint(Context& ctx);
 // True while a hint is being searched; the window's game clock stands meanwhile.
 bool HintSearching(const Context& ctx);
-// Once the search has ended: shows its result, marks the game as aided and gives true.
+// Once the search has ended: shows its result, marks the game as aided and gives true; the
+// same, showing nothing, as soon as the game is no longer the one searched from.
 bool FinishHint(Context& ctx);
 // After a step: the trail's first mark goes once the player stands on it; a player who walks
 // elsewhere loses the trail.

@@ -1,10 +1,13 @@
 // A hint in the real window: the hint key and Level › Hint search while the game clock
 // stands, then the trail shows on the board, or the message that the level is lost.
 
+#include <QComboBox>
 #include <QImage>
+#include <QLabel>
 
 #include <cstdlib>
 
+#include "forms/frmControls.h"
 #include "platform/qt/qt_text_drawer.h"
 #include "shell/hint.h"
 #include "window_fixture.h"
@@ -72,6 +75,22 @@ TEST_F(HintWindowTest, TheLevelMenuSaysWhenTheLevelIsLost) {
     EXPECT_EQ(ctx->Status.StatusText, kHintLostText);
     EXPECT_TRUE(ctx->display.HintTrail.empty());
     SaveShot("hint-lost");
+}
+
+// The Controls dialog lists the hint control last, under the boss key's note, on H.
+TEST_F(HintWindowTest, TheControlsDialogBindsTheHint) {
+    frmControls dialog(*ctx, window.get());
+    dialog.show();
+    auto* label = dialog.findChild<QLabel*>("lblKey(7)");
+    auto* list = dialog.findChild<QComboBox*>("cmbKey(7)");
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(label->text(), "Hint:");
+    EXPECT_EQ(list->currentData().toLongLong(), 72);
+    const char* shots = std::getenv("QUILLABY_HINT_SHOTS");
+    if (shots != nullptr) {
+        EXPECT_TRUE(dialog.grab().save(QString("%1/controls.png").arg(shots)));
+    }
 }
 
 }  // namespace
