@@ -1692,6 +1692,30 @@ Diesen Lauf als Lösung von Level %1 behalten?</translation>
         <source>It does not contain any valid %1 levels.</source>
         <translation>Sie enthält keine gültigen %1-Level.</translation>
     </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Looking for a hint...</source>
+        <translation>Suche einen Tipp …</translation>
+    </message>
+    <message>
+        <source>Hint: follow the yellow marks.</source>
+        <translation>Tipp: Folge den gelben Markierungen.</translation>
+    </message>
+    <message>
+        <source>This level can no longer be won from here. Press F5 to restart it.</source>
+        <translation>Von hier aus ist dieses Level nicht mehr zu gewinnen. Drücke F5, um es neu zu starten.</translation>
+    </message>
+    <message>
+        <source>No hint was found in time.</source>
+        <translation>In der Zeit wurde kein Tipp gefunden.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

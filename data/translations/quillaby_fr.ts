@@ -1692,6 +1692,30 @@ Garder cette partie comme solution du niveau %1&#xa0;?</translation>
         <source>It does not contain any valid %1 levels.</source>
         <translation>Elle ne contient aucun niveau %1 valide.</translation>
     </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Looking for a hint...</source>
+        <translation>Recherche d’un indice…</translation>
+    </message>
+    <message>
+        <source>Hint: follow the yellow marks.</source>
+        <translation>Indice : suivez les marques jaunes.</translation>
+    </message>
+    <message>
+        <source>This level can no longer be won from here. Press F5 to restart it.</source>
+        <translation>Ce niveau ne peut plus être gagné d’ici. Appuyez sur F5 pour le recommencer.</translation>
+    </message>
+    <message>
+        <source>No hint was found in time.</source>
+        <translation>Aucun indice trouvé à temps.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
