@@ -1555,10 +1555,6 @@ Keep this run as the solution of level %1 in %2?</source>
 Diesen Lauf als Lösung von Level %1 in %2 behalten?</translation>
     </message>
     <message>
-        <source>The level as you tested it is not saved in %1 yet: save the set too, so that the solution plays it.</source>
-        <translation>Das Level, so wie du es getestet hast, ist noch nicht in %1 gespeichert: Speichere auch die Sammlung, damit die Lösung dazu passt.</translation>
-    </message>
-    <message>
         <source>The following error occurred reading %1:<byte value="xd"/>
 <byte value="xd"/>
 %2</source>
@@ -1665,6 +1661,60 @@ Möchtest du zum nächsten springen?</translation>
     <message>
         <source>You are already playing this level.</source>
         <translation>Dieses Level spielst du gerade.</translation>
+    </message>
+    <message>
+        <source>You have won this level.<byte value="xd"/>
+Keep this run as the solution of level %1?</source>
+        <translation>Du hast dieses Level gewonnen.<byte value="xd"/>
+Diesen Lauf als Lösung von Level %1 behalten?</translation>
+    </message>
+    <message>
+        <source>This set of levels has not been saved yet: the run will be kept beside it when you first save it, if the level is then as you tested it.</source>
+        <translation>Diese Level-Sammlung ist noch nicht gespeichert: Der Lauf wird beim ersten Speichern neben ihr abgelegt, wenn das Level dann so ist, wie du es getestet hast.</translation>
+    </message>
+    <message>
+        <source>The level as you tested it is not saved in %1 yet: the run will be kept when you save the set, if the level is then as you tested it.</source>
+        <translation>Das Level, wie du es getestet hast, ist noch nicht in %1 gespeichert: Der Lauf wird beim Speichern der Sammlung abgelegt, wenn das Level dann so ist, wie du es getestet hast.</translation>
+    </message>
+    <message>
+        <source>The run you kept for level %1 was not saved as its solution: the level has changed since you tested it.</source>
+        <translation>Der Lauf, den du für Level %1 behalten wolltest, wurde nicht als Lösung gespeichert: Das Level hat sich seit deinem Test geändert.</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 could not be restored.</source>
+        <translation>Die Wiederherstellungskopie %1 konnte nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>It has been kept as %1.</source>
+        <translation>Sie wurde als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>It does not contain any valid %1 levels.</source>
+        <translation>Sie enthält keine gültigen %1-Level.</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Looking for a hint...</source>
+        <translation>Suche einen Tipp …</translation>
+    </message>
+    <message>
+        <source>Hint: follow the yellow marks.</source>
+        <translation>Tipp: Folge den gelben Markierungen.</translation>
+    </message>
+    <message>
+        <source>This level can no longer be won from here. Press F5 to restart it.</source>
+        <translation>Von hier aus ist dieses Level nicht mehr zu gewinnen. Drücke F5, um es neu zu starten.</translation>
+    </message>
+    <message>
+        <source>No hint was found in time.</source>
+        <translation>In der Zeit wurde kein Tipp gefunden.</translation>
     </message>
 </context>
 <context>

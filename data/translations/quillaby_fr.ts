@@ -1555,10 +1555,6 @@ Keep this run as the solution of level %1 in %2?</source>
 Garder cette partie comme solution du niveau %1 dans %2&#xa0;?</translation>
     </message>
     <message>
-        <source>The level as you tested it is not saved in %1 yet: save the set too, so that the solution plays it.</source>
-        <translation>Le niveau tel que vous l’avez testé n’est pas encore enregistré dans %1&#xa0;: enregistrez aussi l’ensemble pour que la solution corresponde.</translation>
-    </message>
-    <message>
         <source>The following error occurred reading %1:<byte value="xd"/>
 <byte value="xd"/>
 %2</source>
@@ -1665,6 +1661,60 @@ Voulez-vous passer au suivant&#xa0;?</translation>
     <message>
         <source>You are already playing this level.</source>
         <translation>Vous jouez déjà ce niveau.</translation>
+    </message>
+    <message>
+        <source>You have won this level.<byte value="xd"/>
+Keep this run as the solution of level %1?</source>
+        <translation>Vous avez gagné ce niveau.<byte value="xd"/>
+Garder cette partie comme solution du niveau %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>This set of levels has not been saved yet: the run will be kept beside it when you first save it, if the level is then as you tested it.</source>
+        <translation>Cet ensemble de niveaux n’a pas encore été enregistré&#xa0;: la partie sera gardée à côté de lui lors du premier enregistrement, si le niveau est alors tel que vous l’avez testé.</translation>
+    </message>
+    <message>
+        <source>The level as you tested it is not saved in %1 yet: the run will be kept when you save the set, if the level is then as you tested it.</source>
+        <translation>Le niveau tel que vous l’avez testé n’est pas encore enregistré dans %1&#xa0;: la partie sera gardée à l’enregistrement de l’ensemble, si le niveau est alors tel que vous l’avez testé.</translation>
+    </message>
+    <message>
+        <source>The run you kept for level %1 was not saved as its solution: the level has changed since you tested it.</source>
+        <translation>La partie gardée pour le niveau %1 n’a pas été enregistrée comme solution&#xa0;: le niveau a changé depuis votre test.</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 could not be restored.</source>
+        <translation>La copie de secours %1 n’a pas pu être restaurée.</translation>
+    </message>
+    <message>
+        <source>It has been kept as %1.</source>
+        <translation>Elle a été conservée sous le nom %1.</translation>
+    </message>
+    <message>
+        <source>It does not contain any valid %1 levels.</source>
+        <translation>Elle ne contient aucun niveau %1 valide.</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Looking for a hint...</source>
+        <translation>Recherche d’un indice…</translation>
+    </message>
+    <message>
+        <source>Hint: follow the yellow marks.</source>
+        <translation>Indice : suivez les marques jaunes.</translation>
+    </message>
+    <message>
+        <source>This level can no longer be won from here. Press F5 to restart it.</source>
+        <translation>Ce niveau ne peut plus être gagné d’ici. Appuyez sur F5 pour le recommencer.</translation>
+    </message>
+    <message>
+        <source>No hint was found in time.</source>
+        <translation>Aucun indice trouvé à temps.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "display/hint_trail.h"
 #include "platform/text_drawer.h"
 
 // A control of the main window: its rectangle in client pixels and whether it is shown.
@@ -60,4 +61,5 @@ struct DisplayState {
     double SlowDrawingTime = 0;      // seconds spent in the measured redraws
     double (*TimeOfDay)() = nullptr; // seconds; the steady clock when null (tests set their own)
     bool SlowDrawingNoticed = false; // the measured redraws were slow: the shell offers to stop stretching
+    HintTrailCells HintTrail;        // the player's cell, then where a hint leads; empty without a hint
 };

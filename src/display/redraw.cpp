@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "display/draw_tile.h"
+#include "display/hint_trail.h"
 #include "display/overlays.h"
 #include "display/slow_drawing.h"
 #include "game/board.h"
@@ -387,6 +388,10 @@ void RedrawView(Screen& screen) {
         screen.viewCache.valid = false;
         DrawWholeView(screen);
     }
+    // The hint's marks lie over the board as the mode's message does: drawn on the window
+    // after the view, so the composed blocks never hold them.
+    const GameWorld& world = screen.World();
+    if (world.Mode != GameMode::SetComplete && !world.Game.InBonusLevel) DrawHintTrail(screen);
     ShowModeMessage(screen);
 
     if (screen.display.SlowDrawingWatch >= 1) WatchRedraw(screen, started);

@@ -185,7 +185,11 @@ InterfaceState ComputeInterfaceState(const InterfaceInputs& in) {
     EntryState test = Shown(editingOrTesting);
     test.Caption = in.Testing ? Ui::Tr("Finish &testing level") : Ui::Tr("&Test this level");
     add("mnuTestLevel", test);
-    add("mnuLevelBar4", Shown(editingOrTesting));
+    // A hint while a level is played, in the game or a test.
+    EntryState hint = Shown(restartShown);
+    hint.Enabled = mode == GameMode::Playing;
+    add("mnuHint", hint);
+    add("mnuLevelBar4", Shown(editingOrTesting || restartShown));
 
     add("mnuSound", marked(!editing, in.SoundOn));
     for (const char* name : {"mnuControls", "mnuSpeedRoot"}) add(name, Shown(!editing));

@@ -25,6 +25,7 @@
 #include "display/view_layout.h"
 #include "display/view_menu.h"
 #include "display/window_state.h"
+#include "shell/hint.h"
 #include "shell/interface_inputs.h"
 #include "game/input.h"
 #include "game/level_start.h"
@@ -476,7 +477,9 @@ void frmMain::ViewFocusLost() { ReleaseMouseButtons(ctx_); }
 void frmMain::ViewKeyDown(QKeyEvent* event) {
     CoreCall call(*this);
     const int key = VirtualKeyFromQt(event->key(), event->modifiers());
-    if (key != 0) Drive(ctx_, KeyDown, key, ShiftStateFromQt(event->modifiers()));
+    // The hint key asks for a hint while playing; its character is still typed, for the code words.
+    if (key != 0 && key == ctx_.controls.KeyOf(kHintControl) && ctx_.Mode == GameMode::Playing) OnHint();
+    else if (key != 0) Drive(ctx_, KeyDown, key, ShiftStateFromQt(event->modifiers()));
     // The characters the key typed, for the code words.
     for (const char byte : FromQString(event->text())) {
         const int character = static_cast<unsigned char>(byte);

@@ -108,6 +108,8 @@ private:
 
     // Commands
     void OnTimer();
+    void OnHint();
+    void OnHintTimer();
     void OnNewGame();
     void OnRestartLevel();
     void OnPause();
@@ -161,7 +163,8 @@ private:
     QScrollBar* hscLevel_ = nullptr;
     QScrollBar* vscLevel_ = nullptr;
     QTimer* timAnimate_ = nullptr;
-    QTimer* timRecovery_ = nullptr;   // keeps the recovery copy of an edited set
+    QTimer* timRecovery_ = nullptr;
+    QTimer* timHint_ = nullptr;       // looks for the end of a hint's search   // keeps the recovery copy of an edited set
     QtNumberGrouping grouping_;   // the desktop's thousands separator for the high scores
     frmHelp* frmHelp_ = nullptr;   // the own help window, made the first time it is needed
 

@@ -4,6 +4,7 @@
 #include "forms/frmMain.h"
 
 #include <QPushButton>
+#include <QTimer>
 
 #include "display/view_menu.h"
 #include "forms/frmAbout.h"
@@ -18,6 +19,7 @@
 #include "shell/options.h"
 #include "platform/services.h"
 #include "platform/ui_text.h"
+#include "shell/hint.h"
 #include "shell/program_info.h"
 #include "shell/sound_speed_menu.h"
 #include "shell/view_options.h"
@@ -25,8 +27,22 @@
 
 void frmMain::OnTimer() {
     if (coreDepth_ > 0) return;   // a step is waiting for a message box: it is not interrupted
+    if (HintSearching(ctx_)) return;   // the clock stands while a hint is searched for
     CoreCall call(*this);
     Drive(ctx_, ClockTick, isActiveWindow());
+}
+
+void frmMain::OnHint() {
+    {
+        CoreCall call(*this);
+        if (!StartHint(ctx_)) return;
+    }
+    timHint_->start();
+}
+
+void frmMain::OnHintTimer() {
+    CoreCall call(*this);
+    if (FinishHint(ctx_)) timHint_->stop();
 }
 
 void frmMain::OnNewGame() {

@@ -88,6 +88,11 @@ void frmMain::ConnectLevelMenus() {
     on(m_.mnuCopyLevel, CopyLevel);
     on(m_.mnuPasteLevel, PasteLevels);
     on(m_.mnuTestLevel, ToggleTestLevel);
+    connect(m_.mnuHint, &QAction::triggered, this, &frmMain::OnHint);
+    timHint_ = new QTimer(this);
+    timHint_->setObjectName("timHint");
+    timHint_->setInterval(50);
+    connect(timHint_, &QTimer::timeout, this, &frmMain::OnHintTimer);
     on(m_.mnuSetSplashLevel, ShowLevelOnStartup);
     on(m_.mnuUndo, UndoEditStep);
     on(m_.mnuRedo, RedoEditStep);

@@ -99,6 +99,7 @@ void BuildLevelMenu(QMainWindow* window, MainMenus& m) {
     m.mnuPasteLevel = Entry(level, "mnuPasteLevel", Ui::Mark("&Paste level from clipboard"));
     Separator(level, "mnuLevelBar3");
     m.mnuTestLevel = Entry(level, "mnuTestLevel", Ui::Mark("&Test this level"));
+    m.mnuHint = Entry(level, "mnuHint", Ui::Mark("&Hint"));
     Separator(level, "mnuLevelBar4");
     // The desktop's standard keys for new, open, save and save as.
     m.mnuCreateLevels = Entry(level, "mnuCreateLevels", Ui::Mark("&Create new set of levels"), false,

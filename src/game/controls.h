@@ -6,20 +6,24 @@
 
 #include "platform/ui_text.h"
 
-
-inline constexpr int kControlCount = 7;   // Left, Right, Up, Down, Grab, Drop, Boss key
-inline constexpr const char* kControlNames = "Left|Right|Up|Down|Grab|Drop|Boss key";
-inline constexpr const char* kDefaultKeys = "37|39|38|40|90|88";
+inline constexpr int kControlCount = 8;   // Left, Right, Up, Down, Grab, Drop, Boss key, Hint
+// Controls 1..7 perform the game step's action of their number; the hint control asks the
+// shell for a hint.
+inline constexpr int kStepControlCount = 7;
+inline constexpr int kHintControl = 8;
+inline constexpr const char* kControlNames = "Left|Right|Up|Down|Grab|Drop|Boss key|Hint";
+inline constexpr const char* kDefaultKeys = "37|39|38|40|90|88|0|72";
 inline constexpr const char* kMouseNames = "Left button|Right button|Double-click";
 inline constexpr const char* kDefaultMouse = "10|9";
 // The controls' names as the player reads them, in the order of the list above.
-inline constexpr const char* kControlCaptions[kControlCount] = {
+inline constexpr const char* kControlCaptions[] = {
     Ui::Mark("Left"), Ui::Mark("Right"), Ui::Mark("Up"),  Ui::Mark("Down"),
-    Ui::Mark("Grab"), Ui::Mark("Drop"),  Ui::Mark("Boss key")};
+    Ui::Mark("Grab"), Ui::Mark("Drop"),  Ui::Mark("Boss key"), Ui::Mark("Hint")};
+static_assert(std::size(kControlCaptions) == kControlCount, "one caption for each control");
 
 struct Controls {
-    // Virtual-key numbers of the controls 1..7 at indexes 0..6; 0 = no key.
-    std::array<int, kControlCount> KeyBindings{37, 39, 38, 40, 90, 88, 0};
+    // Virtual-key numbers of the controls 1..8 at indexes 0..7; 0 = no key.
+    std::array<int, kControlCount> KeyBindings{37, 39, 38, 40, 90, 88, 0, 72};
     // Actions of the left button, the right button and the double-click.
     std::array<int, 3> MouseBindings{10, 9, 0};
 

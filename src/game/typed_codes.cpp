@@ -14,8 +14,9 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view word) {
 
 bool IsBoundTypingKey(const GameWorld& world, int c) {
     if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'))) return false;
-    for (int key : world.controls.KeyBindings)
-        if (key == c) return true;
+    // The hint's key types its letter too: code words with an H in them are typed on.
+    for (int control = 1; control <= kStepControlCount; ++control)
+        if (world.controls.KeyOf(control) == c) return true;
     return false;
 }
 

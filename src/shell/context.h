@@ -3,6 +3,8 @@
 // program, a fresh one in each test. The game's world and the display's screen are its
 // two halves; the rules see only the first, the display draws the first on the second.
 
+#include <memory>
+
 #include "display/screen.h"
 #include "game/game_world.h"
 #include "levels/editor_state.h"
@@ -14,6 +16,8 @@
 #include "shell/saved_games.h"
 #include "shell/set_files.h"
 #include "shell/solution_file.h"
+
+class HintSearch;
 
 struct Context : GameWorld, Screen {
     Context(Services& servicesIn, SettingsStorage& storageIn)
@@ -38,4 +42,5 @@ struct Context : GameWorld, Screen {
     SetFileState SetFiles;       // the user's sets folder, the recovery folder, the set file's time
     RecoveryState Recovery;      // what the recovery copy holds
     std::vector<WaitingSolution> WaitingSolutions;   // won tests kept once the set is saved as tested
+    std::shared_ptr<HintSearch> Hint;   // a hint being searched for on its worker thread
 };

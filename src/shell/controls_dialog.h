@@ -23,7 +23,7 @@ inline constexpr int kEscapeKey = 27;
 
 // What the dialog's lists have selected.
 struct ControlsChoice {
-    std::array<int, kControlCount> Keys{};   // key codes of the controls 1..7
+    std::array<int, kControlCount> Keys{};   // key codes of the controls 1..8
     std::array<int, 3> Mouse{};              // actions of the left button, right button, double-click
 };
 

@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "levels/level_set.h"
-#include "platform/cp1252.h"
 #include "platform/file_system.h"
 #include "shell/context.h"
 #include "platform/file_utils.h"
@@ -41,9 +40,10 @@ std::string CopyText(const Context& ctx) {
 void SetCopyAside(Context& ctx, const std::string& reason) {
     const std::string copyPath = SetCopyPath(ctx);
     const std::string asidePath = copyPath + kRecoveryAsideSuffix;
-    std::string text = "The recovery copy " + Utf8ToCp1252(copyPath) + " could not be restored." + kCrLf + reason;
+    std::string text =
+        Ui::Format(Ui::Tr("The recovery copy %1 could not be restored."), {copyPath}) + kCrLf + reason;
     if (std::rename(copyPath.c_str(), asidePath.c_str()) == 0)
-        text += std::string(kCrLf) + kCrLf + "It has been kept as " + Utf8ToCp1252(asidePath) + ".";
+        text += std::string(kCrLf) + kCrLf + Ui::Format(Ui::Tr("It has been kept as %1."), {asidePath});
     else
         std::remove(copyPath.c_str());
     std::remove(InfoPath(ctx).c_str());
@@ -110,7 +110,7 @@ bool OfferRecoveryCopy(Context& ctx) {
     const std::optional<std::string> text = ReadFilePrefix(copyPath, kMaxSetFileChars, &error);
     ParsedLevels parsed = text ? ParseLevelSetText(*text, kMaxLevels) : ParsedLevels{};
     if (parsed.levels.empty()) {
-        SetCopyAside(ctx, text ? std::string("It does not contain any valid ") + kProgramTitle + " levels." : error);
+        SetCopyAside(ctx, text ? Ui::Format(Ui::Tr("It does not contain any valid %1 levels."), {kProgramTitle}) : error);
         return false;
     }
     LevelSet restored;

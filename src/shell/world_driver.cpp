@@ -14,6 +14,7 @@
 #include "platform/text_utils.h"
 #include "platform/ui_text.h"
 #include "shell/set_management.h"
+#include "shell/hint.h"
 #include "shell/solution_file.h"
 #include "shell/sound.h"
 #include "shell/view_options.h"
@@ -134,6 +135,7 @@ void CarryOut(Context& ctx) {
 
 void FollowEvent(Context& ctx, GameMode before) {
     RecordEvent(ctx, before);
+    FollowHintTrail(ctx);
     CarryOut(ctx);
     EndRecordingIfLeft(ctx);
     OfferToKeepSolution(ctx);

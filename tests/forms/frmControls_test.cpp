@@ -78,10 +78,10 @@ TEST_F(FrmControlsTest, ResetThenCancelLeavesTheStoredBindingsAlone) {
     frmControls changed(t.ctx);
     changed.show();
     QTest::mouseClick(changed.findChild<QPushButton*>(QStringLiteral("cmdReset")), Qt::LeftButton);
-    EXPECT_EQ(changed.SelectedChoice().Keys, (std::array<int, 7>{37, 39, 38, 40, 90, 88, 0}));
+    EXPECT_EQ(changed.SelectedChoice().Keys, (std::array<int, kControlCount>{37, 39, 38, 40, 90, 88, 0, 72}));
     QTest::mouseClick(changed.findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
     EXPECT_EQ(changed.result(), QDialog::Rejected);
-    EXPECT_EQ(t.ctx.controls.KeyBindings, (std::array<int, 7>{65, 68, 87, 83, 32, 13, 0}));
+    EXPECT_EQ(t.ctx.controls.KeyBindings, (std::array<int, kControlCount>{65, 68, 87, 83, 32, 13, 0}));
     EXPECT_TRUE(t.storage.sections.empty());
 }
 

@@ -22,7 +22,7 @@ TEST_F(WindowTest, EveryMenuEntryCarriesItsName) {
           "mnuAddLevelRoot", "mnuAddLevelAbs_0", "mnuAddLevelAbs_1", "mnuAddLevelRel_0", "mnuAddLevelRel_1",
           "mnuRemoveLevel", "mnuMoveLevelRoot", "mnuMoveLevelAbs_0", "mnuMoveLevelAbs_1", "mnuMoveLevelRel_0",
           "mnuMoveLevelRel_1", "mnuLevelBar1", "mnuGotoLevel_0", "mnuGotoLevel_1", "mnuLevelBar2", "mnuCopyLevel",
-          "mnuPasteLevel", "mnuLevelBar3", "mnuTestLevel", "mnuLevelBar4", "mnuCreateLevels", "mnuLoadLevels",
+          "mnuPasteLevel", "mnuLevelBar3", "mnuTestLevel", "mnuHint", "mnuLevelBar4", "mnuCreateLevels", "mnuLoadLevels",
           "mnuDefaultLevels", "mnuSaveLevels_0", "mnuSaveLevels_1", "mnuInfoBarRoot", "mnuInfoBar_0", "mnuInfoBar_1",
           "mnuInfoBar_2", "mnuViewBar0", "mnuAnimationRoot", "mnuAnimation_0", "mnuAnimation_1", "mnuStretch",
           "mnuZoomNormal", "mnuZoomIn", "mnuZoomOut", "mnuLevelProperties", "mnuStyleRoot", "mnuStyle_0",

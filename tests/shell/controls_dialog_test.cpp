@@ -30,7 +30,7 @@ TEST(ControlsDialogLists, HoldTheBindableKeysInOrderAndTheMouseActions) {
 
 TEST(ControlsDialogReset, SelectsTheDefaultBindings) {
     const ControlsChoice reset = DefaultControlsChoice();
-    EXPECT_EQ(reset.Keys, (std::array<int, 7>{37, 39, 38, 40, 90, 88, 0}));
+    EXPECT_EQ(reset.Keys, (std::array<int, kControlCount>{37, 39, 38, 40, 90, 88, 0, 72}));   // the hint on H
     EXPECT_EQ(reset.Mouse, (std::array<int, 3>{10, 9, 0}));
 }
 
@@ -42,7 +42,7 @@ TEST(CatchKey, CancelsOnEscapeAndRefusesKeysWithoutAName) {
 
 struct CheckCase {
     const char* what;
-    std::array<int, 7> keys;
+    std::array<int, kControlCount> keys;
     std::array<int, 3> mouse;
     const char* message;
 };
@@ -72,7 +72,7 @@ TEST(ApplyControlsChoice, StoresTheBindingsAndRenewsTheIntroduction) {
     TestContext t;
     t.ctx.Mode = GameMode::Idle;
     ApplyControlsChoice(t.ctx, {{65, 68, 87, 83, 32, 13, 0}, {0, 9, 6}});
-    EXPECT_EQ(t.ctx.controls.KeyBindings, (std::array<int, 7>{65, 68, 87, 83, 32, 13, 0}));
+    EXPECT_EQ(t.ctx.controls.KeyBindings, (std::array<int, kControlCount>{65, 68, 87, 83, 32, 13, 0}));
     EXPECT_EQ(t.storage.Read("Keys", "Up"), "87");
     EXPECT_EQ(t.storage.Read("Keys", "Boss key"), "0");
     EXPECT_EQ(t.storage.Read("Mouse", "Double-click"), "6");

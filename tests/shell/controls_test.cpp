@@ -20,7 +20,7 @@ TEST(KeyName, NamesEveryBindableKeyAndNoOther) {
 }
 
 struct DescribeCase {
-    std::array<int, 7> keys;
+    std::array<int, kControlCount> keys;
     std::array<int, 3> mouse;
     int action;
     const char* expected;
@@ -36,8 +36,8 @@ TEST_P(DescribeControlTest, PrefersKeysThenMouseActions) {
     EXPECT_EQ(DescribeControl(t.ctx.controls, c.action), c.expected);
 }
 
-constexpr std::array<int, 7> kDefaultKeyCodes{37, 39, 38, 40, 90, 88, 0};
-constexpr std::array<int, 7> kWasd{65, 68, 87, 83, 90, 88, 0};
+constexpr std::array<int, kControlCount> kDefaultKeyCodes{37, 39, 38, 40, 90, 88, 0, 72};
+constexpr std::array<int, kControlCount> kWasd{65, 68, 87, 83, 90, 88, 0};
 
 INSTANTIATE_TEST_SUITE_P(Cases, DescribeControlTest, ::testing::Values(
     DescribeCase{kDefaultKeyCodes, {10, 9, 0}, 10, "Use arrow keys"},
@@ -67,14 +67,16 @@ TEST(StoredControls, AreReadWithDefaultsAndRepairs) {
     keys["Grab"] = "0";        // no key
     keys["Drop"] = " 65 ";
     keys["Boss key"] = "word";
+    keys["Hint"] = "112";      // F1, which cannot be bound: the default, H
     t.storage.sections["Mouse"]["Double-click"] = "14";
     ReadControls(t.ctx);
-    EXPECT_EQ(t.ctx.controls.KeyBindings, (std::array<int, 7>{37, 39, 38, 40, 0, 65, 0}));
+    EXPECT_EQ(t.ctx.controls.KeyBindings, (std::array<int, kControlCount>{37, 39, 38, 40, 0, 65, 0, 72}));
     EXPECT_EQ(t.ctx.controls.MouseBindings, (std::array<int, 3>{10, 9, 10}));
 
     WriteControls(t.ctx);
     EXPECT_EQ(t.storage.sections["Keys"]["Left"], "37");
     EXPECT_EQ(t.storage.sections["Keys"]["Boss key"], "0");
+    EXPECT_EQ(t.storage.sections["Keys"]["Hint"], "72");
     EXPECT_EQ(t.storage.sections["Mouse"]["Double-click"], "10");
 }
 

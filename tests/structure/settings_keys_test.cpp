@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,7 +35,17 @@ const std::set<std::pair<std::string, std::string>> kOtherMeanings = {
 struct Literal {
     std::string text;
     int line = 0;
+    bool shown = false;   // marked as a player's text (Ui::Mark, Ui::Tr): a caption, not a key
 };
+
+// True when the literal starting at `quote` is the argument of Mark( or Tr(.
+bool MarkedAsShown(const std::string& code, std::size_t quote) {
+    std::size_t end = quote;
+    while (end > 0 && (code[end - 1] == ' ' || code[end - 1] == '\n')) --end;
+    for (const std::string_view call : {"Mark(", "Tr("})
+        if (end >= call.size() && code.compare(end - call.size(), call.size(), call) == 0) return true;
+    return false;
+}
 
 // The string literals of a C++ text, comments left out.
 std::vector<Literal> Literals(const std::string& code) {
@@ -54,7 +65,7 @@ std::vector<Literal> Literals(const std::string& code) {
             for (++i; i < code.size() && code[i] != '\''; ++i)
                 if (code[i] == '\\') ++i;
         } else if (c == '"') {
-            Literal literal{std::string(), line};
+            Literal literal{std::string(), line, MarkedAsShown(code, i)};
             for (++i; i < code.size() && code[i] != '"'; ++i) {
                 if (code[i] == '\\') literal.text += code[i++];
                 literal.text += code[i];
@@ -96,7 +107,7 @@ TEST(SettingsKeys, NoKeyIsWrittenOutsideItsTable) {
         const fs::path relative = fs::relative(path, kSource);
         if (relative == kTable) continue;
         for (const Literal& literal : Literals(ReadAll(path))) {
-            if (keys.count(literal.text) == 0) continue;
+            if (keys.count(literal.text) == 0 || literal.shown) continue;
             if (kOtherMeanings.count({relative.generic_string(), literal.text}) != 0) continue;
             ADD_FAILURE() << relative.generic_string() << ":" << literal.line << ": \"" << literal.text
                           << "\" is a settings key; name its constant from " << kTable.generic_string();

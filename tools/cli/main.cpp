@@ -13,6 +13,7 @@
 #include "shell/context.h"
 #include "shell/current_level.h"
 #include "replay.h"
+#include "solve_command.h"
 #include "verify_command.h"
 #include "soak_command.h"
 
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "soak") return RunSoakCommand(argc - 2, argv + 2);
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "verify") return RunVerifyCommand({args.begin() + 1, args.end()});
+    if (!args.empty() && args[0] == "solve") return RunSolveCommand({args.begin() + 1, args.end()});
     std::string error;
     const auto options = ParseCliArguments(args, &error);
     if (!options || options->command == CliOptions::Command::Help) {

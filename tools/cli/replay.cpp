@@ -5,8 +5,6 @@
 
 #include "platform/text_utils.h"
 
-namespace {
-
 bool ReadWholeNumber(const std::string& text, unsigned long long max, unsigned long long& value) {
     if (text.empty() || text.size() > 20) return false;
     value = 0;
@@ -18,6 +16,8 @@ bool ReadWholeNumber(const std::string& text, unsigned long long max, unsigned l
     }
     return true;
 }
+
+namespace {
 
 std::string JsonString(std::string_view text) {
     std::string out = "\"";
@@ -52,6 +52,7 @@ std::vector<std::vector<int>> Grid(const Context& ctx, CellValue value) {
 std::string CliUsage() {
     return "usage: quillaby-cli check SET.qby\n"
            "       quillaby-cli play SET.qby LEVEL --seed N --actions ACTIONS [--json]\n"
+           "       quillaby-cli solve SET.qby LEVEL [--seed N] [--max-states N] [--seconds S] [--dead-ends] [--json]\n"
            "       quillaby-cli verify SET.qby SOLUTIONS [--min-other-seeds N]\n"
            "       quillaby-cli edit SET.qby LEVEL --ops OPS [-o OUT.qby]\n"
            "       quillaby-cli soak [--steps N] [--seed S] [--set SET.qby]\n"

@@ -27,6 +27,8 @@ struct CliOptions {
 // The tool's arguments without the program name; nothing with a reason on misuse.
 std::optional<CliOptions> ParseCliArguments(const std::vector<std::string>& args, std::string* error);
 std::string CliUsage();
+// A whole number of at most max written in decimal digits alone.
+bool ReadWholeNumber(const std::string& text, unsigned long long max, unsigned long long& value);
 
 std::string GameModeName(int mode);
 // The final state: the game's values, status, messages, sounds and the board's layers.
