@@ -1,9 +1,11 @@
 #include "level_file_input.h"
 
+#include <fcntl.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <string>
 
 #include "game/board.h"
@@ -62,11 +64,42 @@ void ExerciseLevels(Context& ctx) {
     }
 }
 
-// A scratch file of this process, rewritten for every input, for the file reader.
-const std::string& ScratchFile() {
-    static const std::string path = "/tmp/quillaby-fuzz-" + std::to_string(::getpid()) + ".qby";
-    return path;
-}
+// The file the reader is given, in a folder of its own that mkdtemp makes (a name nobody can
+// guess, open to this user alone) under $TMPDIR, and removed with it afterwards. The file is
+// created new in that folder and never through a symbolic link.
+class ScratchFile {
+public:
+    explicit ScratchFile(const std::string& bytes) {
+        std::error_code error;
+        std::string pattern = (std::filesystem::temp_directory_path(error) / "quillaby-fuzz-XXXXXX").string();
+        if (error || ::mkdtemp(pattern.data()) == nullptr) return;
+        folder_ = pattern;
+        path_ = folder_ + "/input.qby";
+        const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) return;
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        written_ = ::close(fd) == 0 && done == bytes.size();
+    }
+    ~ScratchFile() {
+        if (!path_.empty()) ::unlink(path_.c_str());
+        if (!folder_.empty()) ::rmdir(folder_.c_str());
+    }
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+
+    bool Written() const { return written_; }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string folder_;
+    std::string path_;
+    bool written_ = false;
+};
 
 }  // namespace
 
@@ -78,8 +111,9 @@ void RunLevelFileInput(const std::uint8_t* data, std::size_t size) {
         FakeServices services;
         MemorySettingsStorage storage;
         Context ctx(services, storage);
-        std::ofstream(ScratchFile(), std::ios::binary | std::ios::trunc) << bytes;
-        if (ReadLevelSet(ctx.Set, ctx.services, ScratchFile())) {
+        const ScratchFile file(bytes);
+        Require(file.Written());
+        if (ReadLevelSet(ctx.Set, ctx.services, file.Path())) {
             Require(ctx.Set.CurrentLevel == 1 && !ctx.Set.Levels.empty() && ctx.Set.Loaded && !ctx.Set.Modified);
             ExerciseLevels(ctx);
         }

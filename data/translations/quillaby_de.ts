@@ -1716,6 +1716,18 @@ Diesen Lauf als Lösung von Level %1 behalten?</translation>
         <source>No hint was found in time.</source>
         <translation>In der Zeit wurde kein Tipp gefunden.</translation>
     </message>
+    <message>
+        <source>This file is too large.<byte value="xd"/>
+Not all of its levels will be loaded.</source>
+        <translation>Diese Datei ist zu groß.<byte value="xd"/>
+Nicht alle ihre Level werden geladen.</translation>
+    </message>
+    <message>
+        <source>This file is too large to be read completely, so the set cannot be saved over it.<byte value="xd"/>
+Please save it under another name.</source>
+        <translation>Diese Datei ist zu groß, um ganz gelesen zu werden; die Sammlung kann deshalb nicht darüber gespeichert werden.<byte value="xd"/>
+Bitte speichere sie unter einem anderen Namen.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -1706,7 +1706,7 @@ Garder cette partie comme solution du niveau %1&#xa0;?</translation>
     </message>
     <message>
         <source>Hint: follow the yellow marks.</source>
-        <translation>Indice : suivez les marques jaunes.</translation>
+        <translation>Indice&#xa0;: suivez les marques jaunes.</translation>
     </message>
     <message>
         <source>This level can no longer be won from here. Press F5 to restart it.</source>
@@ -1715,6 +1715,18 @@ Garder cette partie comme solution du niveau %1&#xa0;?</translation>
     <message>
         <source>No hint was found in time.</source>
         <translation>Aucun indice trouvé à temps.</translation>
+    </message>
+    <message>
+        <source>This file is too large.<byte value="xd"/>
+Not all of its levels will be loaded.</source>
+        <translation>Ce fichier est trop volumineux.<byte value="xd"/>
+Ses niveaux ne seront pas tous chargés.</translation>
+    </message>
+    <message>
+        <source>This file is too large to be read completely, so the set cannot be saved over it.<byte value="xd"/>
+Please save it under another name.</source>
+        <translation>Ce fichier est trop volumineux pour être lu entièrement&#xa0;; l’ensemble ne peut donc pas être enregistré par-dessus.<byte value="xd"/>
+Veuillez l’enregistrer sous un autre nom.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "platform/qt/qt_paths.h"
 #include "platform/qt/qt_text.h"
 
 namespace {
@@ -27,6 +28,17 @@ QIcon ModeIcon(LoadSaveMode mode, const QStyle* style) {
 }
 
 }  // namespace
+
+// A name of the list or the name box: a file name in the system's bytes in the set modes,
+// never through the levels' code page; a saved game's name as the program's UTF-8 text
+// (the store keeps it in Windows-1252).
+QString frmSave::NameToQt(const std::string& name) const {
+    return dialog_.NamesFiles() ? PathToQt(name) : ToQString(name);
+}
+
+std::string frmSave::NameFromQt(const QString& name) const {
+    return dialog_.NamesFiles() ? PathFromQt(name) : FromQString(name);
+}
 
 frmSave::frmSave(LoadSaveDialog& dialog, QWidget* parent) : QDialog(parent), dialog_(dialog) {
     setObjectName(QStringLiteral("frmSave"));
@@ -52,7 +64,7 @@ frmSave::frmSave(LoadSaveDialog& dialog, QWidget* parent) : QDialog(parent), dia
         layout->addWidget(txtName_);
         txtName_->installEventFilter(this);
         connect(txtName_, &QLineEdit::textEdited, this, [this](const QString& text) {
-            dialog_.SetNameText(FromQString(text));
+            dialog_.SetNameText(NameFromQt(text));
             ShowOkState();
         });
     } else {
@@ -62,7 +74,7 @@ frmSave::frmSave(LoadSaveDialog& dialog, QWidget* parent) : QDialog(parent), dia
     layout->addWidget(list_);
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
         dialog_.Pick(row);
-        if (txtName_ != nullptr && row >= 0) txtName_->setText(ToQString(dialog_.NameText()));
+        if (txtName_ != nullptr && row >= 0) txtName_->setText(NameToQt(dialog_.NameText()));
         ShowOkState();
     });
 
@@ -94,7 +106,7 @@ frmSave::frmSave(LoadSaveDialog& dialog, QWidget* parent) : QDialog(parent), dia
 
     ShowList();
     if (txtName_ != nullptr) {
-        txtName_->setText(ToQString(dialog_.NameText()));
+        txtName_->setText(NameToQt(dialog_.NameText()));
         txtName_->selectAll();
         txtName_->setFocus();
     } else {
@@ -107,7 +119,7 @@ void frmSave::ShowList() {
     const QSignalBlocker quiet(list_);
     list_->clear();
     for (const ListEntry& entry : dialog_.Entries()) {
-        auto* item = new QListWidgetItem(ToQString(entry.text), list_);
+        auto* item = new QListWidgetItem(NameToQt(entry.text), list_);
         item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(entry.data));
     }
     list_->setCurrentRow(dialog_.Selected());
@@ -136,9 +148,9 @@ bool frmSave::eventFilter(QObject* watched, QEvent* event) {
                                        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
                                        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
     if (watched == txtName_ && leftForAnotherControl && isVisible() && !busy_) {
-        dialog_.SetNameText(FromQString(txtName_->text()));
+        dialog_.SetNameText(NameFromQt(txtName_->text()));
         const bool accepted = dialog_.LeaveNameBox();
-        txtName_->setText(ToQString(dialog_.NameText()));
+        txtName_->setText(NameToQt(dialog_.NameText()));
         ShowPorcupine();
         {
             const QSignalBlocker quiet(list_);
@@ -152,7 +164,7 @@ bool frmSave::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmSave::Finish(const LoadSaveStep& step) {
-    if (txtName_ != nullptr) txtName_->setText(ToQString(dialog_.NameText()));
+    if (txtName_ != nullptr) txtName_->setText(NameToQt(dialog_.NameText()));
     ShowPorcupine();
     ShowOkState();
     if (!step.Close) {
@@ -164,7 +176,7 @@ void frmSave::Finish(const LoadSaveStep& step) {
 }
 
 void frmSave::OnOk() {
-    if (txtName_ != nullptr) dialog_.SetNameText(FromQString(txtName_->text()));
+    if (txtName_ != nullptr) dialog_.SetNameText(NameFromQt(txtName_->text()));
     busy_ = true;
     const LoadSaveStep step = dialog_.Ok();
     busy_ = false;

@@ -25,6 +25,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QString NameToQt(const std::string& name) const;
+    std::string NameFromQt(const QString& name) const;
     void ShowList();
     void ShowOkState();
     void ShowPorcupine();

@@ -21,11 +21,14 @@ struct HeaderSearch {
     std::string version;     // the words after "Quillaby Levels"
 };
 
-// Finds the first "@@ Quillaby Levels ... @@" header; others are skipped.
+// Finds the first "@@ Quillaby Levels ... @@" header; others are skipped. Every "@@" inside
+// one run of "@" opens the same words, so a run is looked at once and the search goes on
+// after it: a file of nothing but "@" is read in one pass.
 HeaderSearch FindHeader(const std::string& text) {
     HeaderSearch header;
-    for (std::size_t at = text.find("@@"); at != std::string::npos; at = text.find("@@", at + 1)) {
-        std::size_t wordsStart = at + 2;
+    std::size_t wordsStart = 0;
+    for (std::size_t at = text.find("@@"); at != std::string::npos; at = text.find("@@", wordsStart)) {
+        wordsStart = at + 2;
         while (wordsStart < text.size() && text[wordsStart] == '@') ++wordsStart;
         std::size_t wordsEnd = text.find('@', wordsStart);
         if (wordsEnd == std::string::npos) wordsEnd = text.size();
@@ -126,11 +129,16 @@ ParsedLevels ParseLevelSetText(std::string text, int room) {
 bool ReadLevelSet(LevelSet& set, Services& services, const std::string& path) {
     const bool fromFile = !path.empty();
     std::string error;
-    std::optional<std::string> source = fromFile ? ReadFilePrefix(path, kMaxSetFileChars, &error)
+    // One character more than is read tells a file that is cut from one that just fits.
+    std::optional<std::string> source = fromFile ? ReadFilePrefix(path, kMaxSetFileChars + 1, &error)
                                                  : services.ReadClipboardText(&error);
     if (!source) {
         ReportReadError(set, services, path, error);
         return false;
+    }
+    if (fromFile && source->size() > kMaxSetFileChars) {
+        source->resize(kMaxSetFileChars);
+        Inform(services, Ui::Tr(kSetFileTooLargeMessage), MessageIcon::Warning);
     }
 
     // A file replaces the set; pasted levels join it after the current level.
@@ -174,6 +182,13 @@ bool WriteLevelSet(LevelSet& set, Services& services, const std::string& path) {
     const bool toFile = !path.empty();
     std::string error;
     bool written;
+    // The set holds only what could be read of a file longer than the reader takes: written
+    // back over it, the rest of the file would be lost.
+    if (toFile && (SamePath(path, set.SetPath) || SameExistingFile(path, set.SetPath)) &&
+        FileLength(path).value_or(0) > kMaxSetFileChars) {
+        Inform(services, Ui::Tr(kSetFileTooLargeToSaveMessage), MessageIcon::Warning);
+        return false;
+    }
     if (toFile) {
         written = ReplaceFileContent(path, LevelSetText(set, true, 1, static_cast<int>(set.Levels.size())), &error);
     } else {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "levels/level_record.h"
+#include "platform/ui_text.h"
 
 class Services;
 
@@ -14,6 +15,12 @@ inline constexpr std::size_t kMaxSetFileChars = 10'000'000;
 inline constexpr int kProgramMajorVersion = 1;
 inline constexpr int kProgramMinorVersion = 0;
 inline constexpr const char* kStandardSetName = "Default.qby";
+// A file longer than the reader takes: told when it is read, and it is never written over.
+inline constexpr const char* kSetFileTooLargeMessage =
+    Ui::Mark("This file is too large.\r\nNot all of its levels will be loaded.");
+inline constexpr const char* kSetFileTooLargeToSaveMessage =
+    Ui::Mark("This file is too large to be read completely, so the set cannot be saved over it.\r\n"
+             "Please save it under another name.");
 
 struct LevelSet {
     std::vector<LevelText> Levels;     // numbered from 1

@@ -200,6 +200,18 @@ bool ReplaceFileContent(const std::string& path, const std::string& content, std
     return ok ? true : fail(code);
 }
 
+std::optional<unsigned long long> FileLength(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return static_cast<unsigned long long>(info.st_size);
+}
+
+bool SameExistingFile(const std::string& a, const std::string& b) {
+    struct stat first {}, second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
 bool FileExists(const std::string& path) { return PathExists(path, false); }
 
 bool PathExists(const std::string& path, bool foldersCount) {

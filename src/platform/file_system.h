@@ -17,6 +17,11 @@ std::optional<std::string> ReadFilePrefix(const std::string& path, std::size_t m
 // the folder left behind when they were killed are removed first.
 bool ReplaceFileContent(const std::string& path, const std::string& content, std::string* error);
 
+// The length in bytes of the regular file a path names (following links); nothing when it
+// names no regular file.
+std::optional<unsigned long long> FileLength(const std::string& path);
+// True when both paths lead to one existing file (through links, "." or another spelling).
+bool SameExistingFile(const std::string& a, const std::string& b);
 bool FileExists(const std::string& path);                       // a regular file (or a link to one)
 bool PathExists(const std::string& path, bool foldersCount);    // a file, or a folder when foldersCount
 bool IsReadOnlyPath(const std::string& path);                   // false when it cannot be examined

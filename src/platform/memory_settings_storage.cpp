@@ -9,10 +9,9 @@ std::optional<std::string> MemorySettingsStorage::Read(const std::string& sectio
     return v->second;
 }
 
-bool MemorySettingsStorage::Write(const std::string& section, const std::string& name,
-                                  const std::string& value) {
+bool MemorySettingsStorage::WriteAll(const std::vector<SettingValue>& values) {
     if (!writable) return false;
-    sections[section][name] = value;
+    for (const SettingValue& one : values) sections[one.section][one.name] = one.value;
     return true;
 }
 

@@ -4,13 +4,14 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/settings_storage.h"
 
 class MemorySettingsStorage : public SettingsStorage {
 public:
     std::optional<std::string> Read(const std::string& section, const std::string& name) const override;
-    bool Write(const std::string& section, const std::string& name, const std::string& value) override;
+    bool WriteAll(const std::vector<SettingValue>& values) override;
     bool RemoveSection(const std::string& section) override;
 
     std::map<std::string, std::map<std::string, std::string>> sections;

@@ -171,6 +171,21 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+bool EqualsIgnoringCaseUtf8(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    // The capitals U+00C0..U+00DE (but the sign U+00D7) are C3 80..C3 9E, their small
+    // letters C3 A0..C3 BE: the second byte differs by 0x20.
+    auto fold = [](std::string_view text, std::size_t i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (i > 0 && static_cast<unsigned char>(text[i - 1]) == 0xC3 && byte >= 0x80 && byte <= 0x9E && byte != 0x97)
+            return static_cast<unsigned char>(byte + 0x20);
+        return static_cast<unsigned char>(LowerAscii(static_cast<char>(byte)));
+    };
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (fold(a, i) != fold(b, i)) return false;
+    return true;
+}
+
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     return prefix.size() <= text.size() && EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
 }

@@ -43,6 +43,9 @@ int CountOccurrences(std::string_view text, std::string_view find);
 std::string RemoveSuffix(std::string_view text, std::string_view ending);
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+// The same for UTF-8 texts such as file names: ASCII letters and the accented Latin letters
+// of U+00C0..U+00DE ("Ä" and "ä") match their other case; any other byte matches itself.
+bool EqualsIgnoringCaseUtf8(std::string_view a, std::string_view b);
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix);
 std::string ToLower(std::string_view text);
 

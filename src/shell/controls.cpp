@@ -22,10 +22,12 @@ void ReadControls(Context& ctx) {
 }
 
 void WriteControls(Context& ctx) {
+    std::vector<SettingValue> values;
     for (int i = 0; i < kControlCount; ++i)
-        WriteSetting(ctx.storage, kKeysSection, ListItem(i, kControlNames, '|'),
-                     DecimalText(ctx.controls.KeyBindings[static_cast<std::size_t>(i)]));
+        values.push_back(StoredSetting(kKeysSection, ListItem(i, kControlNames, '|'),
+                                       DecimalText(ctx.controls.KeyBindings[static_cast<std::size_t>(i)])));
     for (int i = 0; i < 3; ++i)
-        WriteSetting(ctx.storage, kMouseSection, ListItem(i, kMouseNames, '|'),
-                     DecimalText(ctx.controls.MouseBindings[static_cast<std::size_t>(i)]));
+        values.push_back(StoredSetting(kMouseSection, ListItem(i, kMouseNames, '|'),
+                                       DecimalText(ctx.controls.MouseBindings[static_cast<std::size_t>(i)])));
+    ctx.storage.WriteAll(values);
 }

@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "shell/desktop_entry.h"
 #include "shell/program_info.h"
@@ -41,6 +43,22 @@ bool WriteTextFile(const fs::path& path, const std::string& text, bool* changed)
     fs::rename(temporary, path, error);   // a reader never sees half a file
     if (error) fs::remove(temporary, error);
     return !error;
+}
+
+// The desktop entries this program writes carry a mark on their first line.
+bool IsOwnEntry(const std::string& text) { return text.rfind(kWrittenEntryMark, 0) == 0; }
+
+// Writes one of the program's desktop entries. An entry of that name that the program did
+// not write is the user's own (an edited copy, another program's launcher): it is left as
+// it is, and standard error says why the file type goes without it.
+bool WriteOwnEntry(const fs::path& path, const std::optional<std::string>& text, bool* changed) {
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(path, error)) && !IsOwnEntry(ReadWholeFile(path))) {
+        std::fprintf(stderr, "quillaby: %s was not written by Quillaby, so it is left as it is.\n",
+                     path.string().c_str());
+        return false;
+    }
+    return text && WriteTextFile(path, *text, changed);
 }
 
 bool RemoveFile(const fs::path& path) {
@@ -145,10 +163,8 @@ bool XdgDesktopIntegration::Install() {
     std::error_code error;
     if (!iconSource_.empty() && fs::is_regular_file(iconSource_, error))
         ok = WriteTextFile(IconPath(), ReadWholeFile(iconSource_), &changed) && ok;
-    auto entry = DesktopEntryText(programPath_);
-    ok = entry && WriteTextFile(DesktopEntryPath(), *entry, &changed) && ok;
-    auto editor = EditorEntryText(programPath_);
-    ok = editor && WriteTextFile(EditorEntryPath(), *editor, &changed) && ok;
+    ok = WriteOwnEntry(DesktopEntryPath(), DesktopEntryText(programPath_), &changed) && ok;
+    ok = WriteOwnEntry(EditorEntryPath(), EditorEntryText(programPath_), &changed) && ok;
     if (changed) RefreshCaches();
     return ok;
 }
@@ -167,9 +183,8 @@ bool XdgDesktopIntegration::RemoveOwnFiles() {
         std::error_code error;
         return fs::is_regular_file(path, error) && isOurs(ReadWholeFile(path)) && RemoveFile(path);
     };
-    auto marked = [](const std::string& text) { return text.rfind(kWrittenEntryMark, 0) == 0; };
-    bool removed = written(DesktopEntryPath(), marked);
-    removed = written(EditorEntryPath(), marked) || removed;
+    bool removed = written(DesktopEntryPath(), IsOwnEntry);
+    removed = written(EditorEntryPath(), IsOwnEntry) || removed;
     removed = written(MimePackagePath(), [](const std::string& text) { return text == MimePackageText(); }) || removed;
     std::error_code error;
     const bool iconKnown = !iconSource_.empty() && fs::is_regular_file(iconSource_, error);

@@ -43,7 +43,8 @@ std::vector<std::string> XdgDataDirs(const char* xdgDataDirs);
 // (a build tree, a program unpacked in a home folder): when one of systemDataDirs holds
 // applications/quillaby.desktop, Install writes nothing and takes away the copies it wrote
 // earlier, which would hide the system's entry. Nor is an entry written for a program file
-// that does not exist. Only files this program wrote are ever removed.
+// that does not exist. Only files this program wrote are ever removed, and a desktop entry
+// of the same name that it did not write is never overwritten (standard error says so).
 class XdgDesktopIntegration : public DesktopIntegration {
 public:
     XdgDesktopIntegration(std::string dataHome, std::string programPath, std::string iconSource,

@@ -27,15 +27,17 @@ HighScoreTable ReadHighScores(const SettingsStorage& storage) {
     return table;
 }
 
-bool SaveHighScores(SettingsStorage& storage, const HighScoreTable& table) {
-    bool written = true;
+bool SaveHighScores(SettingsStorage& storage, const HighScoreTable& table, const std::string& defaultName) {
+    std::vector<SettingValue> values;
+    if (!defaultName.empty())
+        values.push_back(StoredSetting(kHighScoresSection, kDefaultNameValue, Utf8ToCp1252(defaultName)));
     for (int row = 0; row < kHighScoreRows; ++row) {
         const HighScoreRow& entry = table[static_cast<std::size_t>(row)];
         const std::string score = entry.Name.empty() ? "" : DecimalText(entry.Score);
-        written = WriteSetting(storage, kHighScoresSection, NameValue(row), Utf8ToCp1252(entry.Name), true) && written;
-        written = WriteSetting(storage, kHighScoresSection, ScoreValue(row), score, true) && written;
+        values.push_back(StoredSetting(kHighScoresSection, NameValue(row), Utf8ToCp1252(entry.Name), true));
+        values.push_back(StoredSetting(kHighScoresSection, ScoreValue(row), score, true));
     }
-    return written;
+    return storage.WriteAll(values);
 }
 
 int InsertHighScore(HighScoreTable& table, const HighScoreOffer& offer) {
@@ -57,8 +59,4 @@ std::string CleanHighScoreName(const std::string& typed) {
 
 std::string ProposedHighScoreName(const SettingsStorage& storage) {
     return CleanHighScoreName(Cp1252ToUtf8(ReadSetting(storage, kHighScoresSection, kDefaultNameValue)));
-}
-
-bool WriteDefaultName(SettingsStorage& storage, const std::string& name) {
-    return WriteSetting(storage, kHighScoresSection, kDefaultNameValue, Utf8ToCp1252(name));
 }

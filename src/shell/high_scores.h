@@ -26,9 +26,11 @@ using HighScoreTable = std::array<HighScoreRow, kHighScoreRows>;
 
 // Reads rows in turn until one has an empty name or no positive score; the rest stay empty.
 HighScoreTable ReadHighScores(const SettingsStorage& storage);
-// Writes all eight rows, names and scores scrambled, an empty row's score as "".
-// False when any write failed (the caller goes on: the table holds for this run).
-bool SaveHighScores(SettingsStorage& storage, const HighScoreTable& table);
+// Writes all eight rows, names and scores scrambled, an empty row's score as "", and the
+// name last entered when one is given, in one commit; names go into the store in
+// Windows-1252. False when the store refused it (the
+// caller goes on: the table holds for this run).
+bool SaveHighScores(SettingsStorage& storage, const HighScoreTable& table, const std::string& defaultName = "");
 
 // What decides whether a finished game may enter the table.
 struct HighScoreOffer {
@@ -48,4 +50,3 @@ int InsertHighScore(HighScoreTable& table, const HighScoreOffer& offer);
 std::string CleanHighScoreName(const std::string& typed);
 // The name proposed for a new entry: the one entered last, or "Anonymous".
 std::string ProposedHighScoreName(const SettingsStorage& storage);
-bool WriteDefaultName(SettingsStorage& storage, const std::string& name);

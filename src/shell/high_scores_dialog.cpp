@@ -36,9 +36,8 @@ bool HighScoresDialog::Ok(SettingsStorage& storage, const std::string& typedName
     if (newEntry_ < 0) return true;
     const std::string name = CleanHighScoreName(typedName);
     table_[static_cast<std::size_t>(newEntry_)].Name = name;
-    WriteDefaultName(storage, name);
     newEntry_ = -1;
-    SaveHighScores(storage, table_);   // a failed write is not reported: the table holds for this run
+    SaveHighScores(storage, table_, name);   // a failed write is not reported: the table holds for this run
     return false;
 }
 

@@ -147,7 +147,16 @@ bool LoadSaveDialog::LeaveNameBox() {
         porcupine_ = porcupine_ || check.porcupine;
         if (!check.accepted) return false;
     }
-    selected_ = FindListEntry(entries_, CleanValue(name_));
+    if (!NamesFiles()) {
+        selected_ = FindListEntry(entries_, CleanValue(name_));
+        return true;
+    }
+    // A file name is UTF-8: only blanks and control bytes are trimmed (a trailing 160 may end
+    // a character), and an accented letter matches its other case.
+    const std::string typed = TrimBlanks(name_);
+    selected_ = -1;
+    for (std::size_t i = 0; i < entries_.size() && selected_ < 0; ++i)
+        if (EqualsIgnoringCaseUtf8(entries_[i].text, typed)) selected_ = static_cast<int>(i);
     return true;
 }
 

@@ -87,6 +87,9 @@ public:
     std::string Caption() const;        // "Load saved game", "Save set of levels" ...
     std::string InfoText() const;       // "Select a saved game to load:", "Enter a name for this ..."
     bool UsesNameBox() const { return mode_ != LoadSaveMode::LoadGame; }
+    // The set modes' list and name box hold file names, in the system's own bytes; the game
+    // modes' hold saved games' names, UTF-8 texts that the store keeps in Windows-1252.
+    bool NamesFiles() const { return mode_ == LoadSaveMode::LoadSet || mode_ == LoadSaveMode::SaveSet; }
     bool OffersBrowse() const;
 
     // Fills the list and proposes a name; false when the dialog must close at once

@@ -130,38 +130,34 @@ int FirstFreeSlot(const SettingsStorage& storage) {
     return 0;
 }
 
-bool WriteSavedGameSlot(SettingsStorage& storage, int slot, const std::string& name, const std::string& record) {
+bool WriteSavedGameSlot(SettingsStorage& storage, int slot, const std::string& name, const std::string& record,
+                        int previousSlot) {
     if (!ValidSlot(slot) || record.size() > kMaxSettingLength) return false;
-    const auto oldName = storage.Read(kSavedGamesSection, NameValue(slot));
-    const auto oldData = storage.Read(kSavedGamesSection, DataValue(slot));
-    const bool nameWritten = WriteSetting(storage, kSavedGamesSection, NameValue(slot), Utf8ToCp1252(name));
-    const bool dataWritten = nameWritten && WriteSetting(storage, kSavedGamesSection, DataValue(slot), record, true);
-    if (dataWritten) return true;
-    // Half a save would pair one game's name with another's record: put the slot back.
-    storage.Write(kSavedGamesSection, NameValue(slot), oldName.value_or(""));
-    storage.Write(kSavedGamesSection, DataValue(slot), oldData.value_or(""));
-    return false;
+    // The name, the record and the last saved slot go together: a name without its record
+    // would list a game that cannot be loaded. Names are kept in Windows-1252.
+    std::vector<SettingValue> values{StoredSetting(kSavedGamesSection, NameValue(slot), Utf8ToCp1252(name)),
+                                     StoredSetting(kSavedGamesSection, DataValue(slot), record, true)};
+    if (previousSlot >= 0)
+        values.push_back(StoredSetting(kSavedGamesSection, kPreviousValue, DecimalText(previousSlot)));
+    return storage.WriteAll(values);
 }
 
 bool DeleteSavedGame(SettingsStorage& storage, SavedGames& saved, int slot) {
     if (!ValidSlot(slot)) return false;
-    const bool nameWritten = WriteSetting(storage, kSavedGamesSection, NameValue(slot), "");
-    const bool dataWritten = WriteSetting(storage, kSavedGamesSection, DataValue(slot), "");
+    const bool written = WriteSavedGameSlot(storage, slot, "", "", -1);
     if (slot == saved.LastSavedSlot) saved.LastSavedSlot = 0;
-    return nameWritten && dataWritten;
+    return written;
 }
 
 bool SaveGame(SettingsStorage& storage, Services& services, SavedGames& saved, int slot, const std::string& name,
               const SavedGameRecord& record) {
-    const bool written = WriteSavedGameSlot(storage, slot, name, SavedGameText(record));
-    if (written) {
-        saved.LastSavedSlot = slot;
-        saved.LastSavedName = name;
-    } else {
+    if (!WriteSavedGameSlot(storage, slot, name, SavedGameText(record), slot)) {
         services.ShowMessage(Ui::Tr(kSaveGameError), MessageIcon::Warning, MessageButtons::Ok, Ui::Tr(kSaveGameTitle));
+        return false;
     }
-    WriteSetting(storage, kSavedGamesSection, kPreviousValue, DecimalText(saved.LastSavedSlot));
-    return written;
+    saved.LastSavedSlot = slot;
+    saved.LastSavedName = name;
+    return true;
 }
 
 bool LoadGame(Context& ctx, SavedGames& saved, int slot, const std::function<bool()>& confirmLeave) {

@@ -70,15 +70,16 @@ std::vector<ListEntry> SavedGameEntries(const SettingsStorage& storage);
 // The first slot without a name, or 0 when all 100 are used.
 int FirstFreeSlot(const SettingsStorage& storage);
 
-// Writes the slot's name and record; when either write fails the slot gets back what it
-// held before, and the result is false.
-bool WriteSavedGameSlot(SettingsStorage& storage, int slot, const std::string& name, const std::string& record);
+// Writes the slot's name and record, and "Previous" when previousSlot is not negative, in
+// one commit: the store holds all of them or, with false, what it held before.
+bool WriteSavedGameSlot(SettingsStorage& storage, int slot, const std::string& name, const std::string& record,
+                        int previousSlot = -1);
 // Frees a slot; a deleted LastSavedSlot is forgotten for the rest of the run.
 bool DeleteSavedGame(SettingsStorage& storage, SavedGames& saved, int slot);
 
 // Stores the record in the slot under the name, warns "Error saving game." when the store
-// refuses, and writes "Previous". On success the slot and name become the last saved ones;
-// after a failure they stay as they were.
+// refuses, and writes "Previous" with them. On success the slot and name become the last
+// saved ones; after a failure they stay as they were, in memory and in the store.
 bool SaveGame(SettingsStorage& storage, Services& services, SavedGames& saved, int slot, const std::string& name,
               const SavedGameRecord& record);
 

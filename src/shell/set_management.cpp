@@ -300,12 +300,16 @@ bool ToggleTestLevel(Context& ctx) {
 bool ShowLevelOnStartup(Context& ctx) {
     if (!Editing(ctx)) return false;
     const LevelRecord& level = ctx.Level;
-    // In the order of the section's values: map, width, height and the three styles.
+    // In the order of the section's values: map, width, height and the three styles; one
+    // commit, so the start-up screen never pairs one level's map with another's size.
     const std::array<std::string, kSplashValues.size()> fields = {
         level.Map, std::to_string(level.Width), std::to_string(level.Height),
         StyleToText(level.Styles[BackStyle]), StyleToText(level.Styles[LakeStyle]),
         StyleToText(level.Styles[WallStyle])};
-    for (std::size_t i = 0; i < fields.size(); ++i) WriteSetting(ctx.storage, kSplashSection, kSplashValues[i], fields[i]);
+    std::vector<SettingValue> values;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        values.push_back(StoredSetting(kSplashSection, kSplashValues[i], fields[i]));
+    ctx.storage.WriteAll(values);
     ReadStartupLevel(ctx);
     Inform(ctx.services, Ui::Format(Ui::Tr("This level will now be displayed when %1 is loaded."), {kProgramTitle}),
            MessageIcon::Information);

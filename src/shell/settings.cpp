@@ -43,7 +43,12 @@ std::string ReadSetting(const SettingsStorage& storage, const std::string& secti
 
 bool WriteSetting(SettingsStorage& storage, const std::string& section, const std::string& name,
                   const std::string& value, bool scrambled) {
-    return storage.Write(section, name, scrambled && !value.empty() ? ScrambleText(value) : value);
+    return storage.WriteAll({StoredSetting(section, name, value, scrambled)});
+}
+
+SettingValue StoredSetting(const std::string& section, const std::string& name, const std::string& value,
+                           bool scrambled) {
+    return {section, name, scrambled && !value.empty() ? ScrambleText(value) : value};
 }
 
 std::string ScrambleText(std::string_view text) {

@@ -14,6 +14,10 @@ std::string ReadSetting(const SettingsStorage& storage, const std::string& secti
                         const std::string& name, bool scrambled = false);
 bool WriteSetting(SettingsStorage& storage, const std::string& section, const std::string& name,
                   const std::string& value, bool scrambled = false);
+// One value as it goes into the store, scrambled when asked; a list of them is written in
+// one commit with SettingsStorage::WriteAll, so a save is never stored in part.
+SettingValue StoredSetting(const std::string& section, const std::string& name, const std::string& value,
+                           bool scrambled = false);
 
 // A self-inverse substitution of the 8-bit characters: codes below 32 stay, the rest
 // map among themselves, so the same call scrambles and unscrambles.

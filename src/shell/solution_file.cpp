@@ -15,7 +15,6 @@
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-constexpr std::size_t kLargestSolutionsFile = 64u << 20;
 
 // The level a line gives a solution for; 0 for a comment, a blank or anything else.
 int LevelOfLine(std::string_view line) {

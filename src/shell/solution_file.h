@@ -3,6 +3,7 @@
 // set (Jungle.qby → Jungle.solutions): one "LEVEL SEED ACTIONS" line per level, lines
 // starting with "#" being comments, as `quillaby-cli verify` reads it.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,6 +11,9 @@
 #include "levels/level_record.h"
 
 struct Context;
+
+// The largest solutions file read, by the game and by `quillaby-cli verify`.
+inline constexpr std::size_t kLargestSolutionsFile = 64u << 20;
 
 // A won test the designer wants kept, waiting for the set to be saved with the level as it
 // was played: the run is written beside the set only when the saved level is that level.

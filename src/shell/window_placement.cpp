@@ -56,28 +56,33 @@ FrameMargins RestoreFrameMargins(const SettingsStorage& storage, const WindowPla
 void SaveFormPosition(SettingsStorage& storage, WindowState state, bool visible, const WindowPlacement& normal,
                       const std::optional<FrameMargins>& frame, bool storePosition) {
     if (state == WindowState::Minimised || !visible) return;
-    WriteSetting(storage, kMainFormSection, kMaximisedValue, YesNoText(state == WindowState::Maximised));
-    if (state != WindowState::Normal) return;
-    WindowPlacement outer = normal;
-    if (!frame) {
-        // Not framed yet: what was given is the client area; the frame goes around it as stored.
-        const FrameMargins stored = RestoreFrameMargins(storage, normal);
-        outer.Left -= stored.Left;
-        outer.Top -= stored.Top;
-        outer.Width += stored.Left + stored.Right;
-        outer.Height += stored.Top + stored.Bottom;
+    // One commit: a placement stored in part would pair one window's place with another's size.
+    std::vector<SettingValue> values{
+        StoredSetting(kMainFormSection, kMaximisedValue, YesNoText(state == WindowState::Maximised))};
+    if (state == WindowState::Normal) {
+        WindowPlacement outer = normal;
+        if (!frame) {
+            // Not framed yet: what was given is the client area; the frame goes around it as stored.
+            const FrameMargins stored = RestoreFrameMargins(storage, normal);
+            outer.Left -= stored.Left;
+            outer.Top -= stored.Top;
+            outer.Width += stored.Left + stored.Right;
+            outer.Height += stored.Top + stored.Bottom;
+        }
+        if (storePosition) {
+            values.push_back(StoredSetting(kMainFormSection, kLeftValue, DecimalText(outer.Left)));
+            values.push_back(StoredSetting(kMainFormSection, kTopValue, DecimalText(outer.Top)));
+        }
+        values.push_back(StoredSetting(kMainFormSection, kWidthValue, DecimalText(outer.Width)));
+        values.push_back(StoredSetting(kMainFormSection, kHeightValue, DecimalText(outer.Height)));
+        if (frame) {
+            values.push_back(StoredSetting(kMainFormSection, kFrameLeftValue, DecimalText(frame->Left)));
+            values.push_back(StoredSetting(kMainFormSection, kFrameTopValue, DecimalText(frame->Top)));
+            values.push_back(StoredSetting(kMainFormSection, kFrameRightValue, DecimalText(frame->Right)));
+            values.push_back(StoredSetting(kMainFormSection, kFrameBottomValue, DecimalText(frame->Bottom)));
+        }
     }
-    if (storePosition) {
-        WriteSetting(storage, kMainFormSection, kLeftValue, DecimalText(outer.Left));
-        WriteSetting(storage, kMainFormSection, kTopValue, DecimalText(outer.Top));
-    }
-    WriteSetting(storage, kMainFormSection, kWidthValue, DecimalText(outer.Width));
-    WriteSetting(storage, kMainFormSection, kHeightValue, DecimalText(outer.Height));
-    if (!frame) return;
-    WriteSetting(storage, kMainFormSection, kFrameLeftValue, DecimalText(frame->Left));
-    WriteSetting(storage, kMainFormSection, kFrameTopValue, DecimalText(frame->Top));
-    WriteSetting(storage, kMainFormSection, kFrameRightValue, DecimalText(frame->Right));
-    WriteSetting(storage, kMainFormSection, kFrameBottomValue, DecimalText(frame->Bottom));
+    storage.WriteAll(values);
 }
 
 RestoredWindow RestoreWindow(const SettingsStorage& storage, const PlacementScreen& screen,

@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <filesystem>
 #include <functional>
 
 #include "levels/level_set.h"
@@ -101,6 +103,65 @@ TEST_F(LevelSetWindowTest, CreateAddSaveUndoRedoAndLoadAgain) {
     ASSERT_EQ(ctx->Set.Levels.size(), 2u);
     EXPECT_EQ(List()->itemText(1).toStdString(), "Level 2  [Second]");
     EXPECT_FALSE(Action("mnuUndo")->isEnabled());   // a loaded set starts a fresh history
+}
+
+// File names in the set dialog are the system's bytes (UTF-8): a set saved under a German
+// name is named so on disk and in the title; a set of such a name is listed by it and found
+// when its name is typed, in either case. Only level texts and games' names are Windows-1252.
+TEST_F(LevelSetWindowTest, SetNamesAreTheSystemsBytes) {
+    struct Case {
+        bool saving;
+        const char* existing;   // a set already in the folder, UTF-8
+        const char* typed;      // what the player types in the name box, UTF-8
+        const char* file;       // the file saved or loaded, UTF-8
+    };
+    const Case cases[] = {
+        {true, nullptr, "Bananen Spa\xc3\x9f \xc3\xb6l", "Bananen Spa\xc3\x9f \xc3\xb6l.qby"},
+        {false, "\xc3\x84" "ffchen.qby", "\xc3\x84" "ffchen", "\xc3\x84" "ffchen.qby"},
+        {false, "\xc3\x84" "ffchen.qby", "\xc3\xa4" "ffchen", "\xc3\x84" "ffchen.qby"},
+        {false, "\xc3\x84" "ffchen.qby", nullptr, "\xc3\x84" "ffchen.qby"},   // picked from the list
+    };
+    const std::string levels = folder.File("levels");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::filesystem::remove_all(levels);
+        std::filesystem::create_directories(levels);
+        if (c.existing) folder.Write(std::string("levels/") + c.existing, kTestLevelSet);
+        services.messages.clear();
+        services.answers = {MessageAnswer::No, MessageAnswer::No};   // changes of the set before are dropped
+        Action("mnuCreateLevels")->trigger();
+        ASSERT_EQ(ctx->Mode, GameMode::Editing);
+        ASSERT_TRUE(ctx->Set.SetPath.empty());
+        MakeStorable("Only");
+        services.messages.clear();
+        QStringList listed;
+        WhenModal("frmSave", [&](QWidget* dialog) {
+            auto* items = dialog->findChild<QListWidget*>("cmbListItems");
+            for (int i = 0; items && i < items->count(); ++i) listed << items->item(i)->text();
+            auto* name = dialog->findChild<QLineEdit*>("cmbList");
+            if (c.typed) {
+                // Typed key by key, as a player types (any keyboard layout): each key carries its text.
+                name->selectAll();
+                for (const QChar ch : QString::fromUtf8(c.typed)) {
+                    QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+                    QApplication::sendEvent(name, &key);
+                }
+            }
+            else items->setCurrentRow(0);
+            dialog->findChild<QPushButton*>("cmdOK")->click();
+            if (dialog->isVisible()) dialog->findChild<QPushButton*>("cmdCancel")->click();   // refused: fail, not hang
+        });
+        Action(c.saving ? "mnuSaveLevels_0" : "mnuLoadLevels")->trigger();
+        for (const auto& message : services.messages) EXPECT_NE(message.icon, MessageIcon::Warning) << message.text;
+        const std::string expected = JoinPath(levels, c.file);
+        EXPECT_EQ(ctx->Set.SetPath, expected);
+        EXPECT_TRUE(FileExists(expected));
+        if (c.existing) {
+            EXPECT_EQ(listed, QStringList{QString::fromUtf8(c.existing).chopped(4)});
+        }
+        const QString stem = QString::fromUtf8(c.file).chopped(4);
+        EXPECT_TRUE(window->windowTitle().contains(stem)) << window->windowTitle().toStdString();
+    }
 }
 
 TEST_F(LevelSetWindowTest, TheStandardSetIsNotOfferedForEditingAndRefusedWhenAsked) {

@@ -84,6 +84,10 @@ TEST_F(LevelSetTest, HeadersAreOptionalAndOnlyTheFirstMatchingOneCounts) {
         {"three at signs", "@@@ Quillaby Levels 1.0 @@@ Preface" + block, {}, "Preface"},
         {"other header skipped", "@@ Other Game @@ x @@ Quillaby Levels 5 @@" + block, {later}, "@@ Other Game @@ x"},
         {"version not a number", "@@ Quillaby Levels beta @@" + block, {}, ""},
+        // Every "@@" inside a run of "@" opens the same words: the run is looked at once.
+        {"long run before the words", std::string(1000, '@') + " Quillaby Levels 2.0 @@" + block, {later}, ""},
+        {"runs around another header", "@@@@ Other @@@@@@@ Quillaby Levels 2.0 @@@" + block, {later}, "@@@@ Other"},
+        {"lone at signs in words", "@@ Other @ more @@@ Quillaby Levels 1.0 @ x" + block, {}, "@@ Other @ more  x"},
     };
     for (const auto& c : cases) {
         TestContext fresh;
@@ -189,11 +193,48 @@ TEST_F(LevelSetTest, ANamedPipeIsRefusedWithItsReasonAndTheSetStays) {
     EXPECT_EQ(t.ctx.Set.Levels, std::vector<std::string>{kLevelA});
 }
 
-TEST_F(LevelSetTest, OnlyTheFirstTenMillionCharactersAreRead) {
-    std::string text = SetOf(1) + std::string(kMaxSetFileChars, ' ') + Block(NamedLevel(2));
-    ASSERT_TRUE(ReadLevelSet(t.ctx.Set, t.ctx.services, folder.Write("huge.qby", text)));
-    EXPECT_EQ(t.ctx.Set.Levels.size(), 1u);
-    EXPECT_TRUE(Messages().empty());
+// A file longer than the reader takes is read as far as that with a warning, and the part
+// read is never saved over the whole: that would drop every level beyond the limit.
+TEST_F(LevelSetTest, AFileLongerThanTheReaderTakesIsToldAndNeverWrittenOver) {
+    const std::string tooLarge = "This file is too large.\r\nNot all of its levels will be loaded.";
+    const std::string refused =
+        "This file is too large to be read completely, so the set cannot be saved over it.\r\n"
+        "Please save it under another name.";
+    struct Case {
+        const char* what;
+        std::size_t extra;          // characters beyond the limit
+        bool levelBeyond;           // a second level stands after the limit
+        std::size_t levels;         // levels read
+        bool cut;                   // warned, and saving over the file refused
+    };
+    const Case cases[] = {
+        {"exactly as long as the limit", 0, false, 1, false},
+        {"one character longer", 1, false, 1, true},
+        {"a level beyond the limit", 0, true, 1, true},
+    };
+    for (const Case& c : cases) {
+        std::string text = SetOf(1);
+        text += std::string(kMaxSetFileChars + c.extra - text.size(), ' ');
+        if (c.levelBeyond) text += Block(NamedLevel(2));
+        const std::string path = folder.Write("huge.qby", text);
+        TestContext fresh;
+        ASSERT_TRUE(ReadLevelSet(fresh.ctx.Set, fresh.ctx.services, path)) << c.what;
+        EXPECT_EQ(fresh.ctx.Set.Levels.size(), c.levels) << c.what;
+        EXPECT_EQ(fresh.services.MessageTexts(), c.cut ? std::vector<std::string>{tooLarge} : std::vector<std::string>{})
+            << c.what;
+
+        fresh.services.messages.clear();
+        fresh.ctx.Set.Modified = true;
+        EXPECT_EQ(SaveLevelSet(fresh.ctx, path), !c.cut) << c.what;
+        if (c.cut) {
+            EXPECT_EQ(fresh.services.MessageTexts(), std::vector<std::string>{refused}) << c.what;
+            EXPECT_TRUE(folder.Read("huge.qby") == text) << c.what;   // not printed: ten million characters
+            EXPECT_TRUE(fresh.ctx.Set.Modified) << c.what;
+            // Under another name the levels read are saved.
+            ASSERT_TRUE(SaveLevelSet(fresh.ctx, folder.File("part.qby"))) << c.what;
+            EXPECT_EQ(fresh.ctx.Set.SetPath, folder.File("part.qby")) << c.what;
+        }
+    }
 }
 
 TEST_F(LevelSetTest, AFailedSaveKeepsTheOldFileAndTheSetAsTheyWere) {

@@ -93,4 +93,27 @@ TEST(TextRoutines, SmallHelpers) {
     EXPECT_EQ(FindItemData(list, 40), -1);
 }
 
+// File names are UTF-8: an accented Latin capital matches its small letter; the signs and
+// the sharp s, which have no other case there, match only themselves.
+TEST(EqualsIgnoringCaseUtf8, FoldsAsciiAndTheAccentedLatinLetters) {
+    const struct {
+        const char* a;
+        const char* b;
+        bool equal;
+    } cases[] = {
+        {"\xc3\x84" "ffchen", "\xc3\xa4" "FFCHEN", true},     // Äffchen, äFFCHEN
+        {"\xc3\x80\xc3\x9e", "\xc3\xa0\xc3\xbe", true},     // ÀÞ, àþ: the ends of the range
+        {"\xc3\x97", "\xc3\xb7", false},                    // ×, ÷
+        {"\xc3\x9f", "\xc3\xbf", false},                    // ß, ÿ
+        {"\xc3\x84", "A", false},
+        {"\x84", "\xa4", false},                             // no lead byte: bytes as they are
+        {"Spa\xc3\x9f", "spa\xc3\x9f", true},
+        {"ab", "abc", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EqualsIgnoringCaseUtf8(c.a, c.b), c.equal) << c.a << " / " << c.b;
+        EXPECT_EQ(EqualsIgnoringCaseUtf8(c.b, c.a), c.equal) << c.b << " / " << c.a;
+    }
+}
+
 }  // namespace

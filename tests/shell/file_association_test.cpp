@@ -220,6 +220,36 @@ TEST_F(XdgFilesTest, FilesOfTheSameNameThatTheProgramDidNotWriteStay) {
     EXPECT_EQ(Read(desktop.DesktopEntryPath()), "[Desktop Entry]\nName=My own\n");
 }
 
+// An entry of the program's name that the user wrote, or one that leads elsewhere, is never
+// written over: Install leaves it, says so on standard error and writes the rest.
+TEST_F(XdgFilesTest, InstallLeavesTheUsersOwnEntriesAndSaysSo) {
+    struct Case {
+        const char* name;       // below applications/
+        bool link;              // a symbolic link to the user's file rather than the file
+    };
+    const Case cases[] = {{"quillaby.desktop", false}, {"quillaby.editor.desktop", false}, {"quillaby.desktop", true}};
+    for (const Case& c : cases) {
+        TempFolder home;
+        XdgDesktopIntegration mine(home.Path().string(), program, icon, Runner(), {system.Path().string()});
+        const std::string own = "[Desktop Entry]\nName=My own\nExec=my-launcher %f\n";
+        std::filesystem::create_directories(home.File("applications"));
+        const std::string path = home.File(std::string("applications/") + c.name);
+        if (c.link) std::filesystem::create_symlink(source.Write("mine.desktop", own), path);
+        else home.Write(std::string("applications/") + c.name, own);
+
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(mine.Install()) << c.name;
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Read(path), own) << c.name;
+        EXPECT_EQ(std::filesystem::is_symlink(path), c.link) << c.name;
+        EXPECT_NE(err.find(path + " was not written by Quillaby, so it is left as it is."), std::string::npos) << err;
+        // The other entry and the file type are written all the same.
+        const std::string other = c.name == std::string("quillaby.desktop") ? mine.EditorEntryPath() : mine.DesktopEntryPath();
+        EXPECT_EQ(Read(other).rfind(kWrittenEntryMark, 0), 0u) << c.name;
+        EXPECT_TRUE(Exists(mine.MimePackagePath())) << c.name;
+    }
+}
+
 TEST_F(XdgFilesTest, ASystemWideInstallGetsNoPerUserCopiesAndEarlierOnesGo) {
     ASSERT_TRUE(desktop.Install());   // run from a build tree first
     commands.clear();

@@ -158,7 +158,8 @@ TEST(SaveHighScores, KeepsNamesInWindows1252) {
     // The length limit counts characters, not bytes, and never cuts one: 37 and "...".
     const std::string typed = RepeatText("\u00fc", 60);
     EXPECT_EQ(CleanHighScoreName(typed), RepeatText("\u00fc", kMaxHighScoreNameLength - 3) + "...");
-    EXPECT_TRUE(WriteDefaultName(storage, "Zo\u00eb"));
+    ASSERT_TRUE(SaveHighScores(storage, table, "Zo\u00eb"));
+    EXPECT_EQ(ReadSetting(storage, kHighScoresSection, kDefaultNameValue), "Zo\xEB");
     EXPECT_EQ(ProposedHighScoreName(storage), "Zo\u00eb");
 }
 

@@ -104,12 +104,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadSavedGameTest, ::testing::Values(
     ReadCase{"two|lots|many|long|", true, 1, false, 1, 0, 0, ""},
     ReadCase{"2.5|2.5|2.5|3.5|", true, 2, false, 2, 2, 4, ""}));
 
-// A store that keeps the names but refuses the records: half a save must not stay behind.
+// A store that takes the names alone but refuses any write holding a record: half a save
+// must not stay behind.
 class RecordRefusingStorage : public MemorySettingsStorage {
 public:
-    bool Write(const std::string& section, const std::string& name, const std::string& value) override {
-        if (refuseRecords && name.rfind("Data ", 0) == 0) return false;
-        return MemorySettingsStorage::Write(section, name, value);
+    bool WriteAll(const std::vector<SettingValue>& values) override {
+        for (const SettingValue& one : values)
+            if (refuseRecords && one.name.rfind("Data ", 0) == 0) return false;
+        return MemorySettingsStorage::WriteAll(values);
     }
     bool refuseRecords = false;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "edit_command.h"
+#include "levels/level_set.h"
 #include "temp_folder.h"
 
 namespace {
@@ -73,6 +74,35 @@ TEST(CliEdit, WritesTheWholeSetWithOutput) {
     expected.replace(expected.find("\t01.````0"), 9, "\t011````0");
     EXPECT_EQ(folder.Read("out.qby"), expected);
     EXPECT_NE(expected.find(run.out), std::string::npos);   // the printed text is the level's block
+}
+
+// A set longer than the reader takes: the cut is told on standard error, and -o refuses to
+// write the part read over the whole file, under any spelling of its name; another name is
+// written.
+TEST(CliEdit, ASetCutAtTheReadersLimitIsToldAndNotWrittenOverItself) {
+    TempFolder folder;
+    std::string text = kSet;
+    text += std::string(kMaxSetFileChars - text.size(), ' ');
+    text += "\r\n\r\n[\r\nname:\tBeyond\r\ndata:\t@a`1```.........\r\n]";
+    const std::string set = folder.Write("big.qby", text);
+    struct Case {
+        std::string out;
+        int status;
+        bool written;
+    };
+    const Case cases[] = {
+        {set, 1, false},
+        {folder.Path().string() + "/./big.qby", 1, false},
+        {folder.File("part.qby"), 0, true},
+    };
+    for (const Case& c : cases) {
+        const EditRun run = Edit({set, "1", "--ops", "select 1; add 2,4", "-o", c.out});
+        EXPECT_EQ(run.status, c.status) << c.out << "\n" << run.err;
+        EXPECT_NE(run.err.find("This file is too large."), std::string::npos) << c.out << "\n" << run.err;
+        EXPECT_EQ(run.err.find("cannot be saved over it") == std::string::npos, c.written) << c.out << "\n" << run.err;
+        EXPECT_TRUE(folder.Read("big.qby") == text) << c.out;   // not printed: ten million characters
+    }
+    EXPECT_EQ(folder.Read("part.qby").find("Beyond"), std::string::npos);
 }
 
 TEST(CliEdit, BadOperationsAreUsageErrorsAndRefusedLevelsFail) {

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <sstream>
 
+#include "shell/solution_file.h"
+#include "temp_folder.h"
 #include "verify_command.h"
 
 namespace {
@@ -86,6 +92,44 @@ TEST(ReplaySolution, WinningALaterLevelDoesNotCount) {
     EXPECT_TRUE(ReplaySolution(set, 1, 1, kWalkSolution).won);
     // On to the next level, which its ape wins by itself: that is not level 1 won.
     EXPECT_FALSE(ReplaySolution(set, 1, 1, std::string(kWalkSolution) + ">>........").won);
+}
+
+// The solutions file is read as the game reads it: what is not a regular file is refused at
+// once (a pipe nobody writes to would block for ever, /dev/zero would never end, a folder
+// would read as no solutions), and so is a file beyond the game's largest; each is an error
+// naming the file, with exit status 1 and nothing verified.
+TEST(RunVerifyCommand, ASolutionsFileThatIsNoFileOrTooLargeIsAClearError) {
+    TempFolder folder;
+    const std::string set = folder.Write("tiny.qby", std::string("[") + kTinyLevel + "]");
+    const std::string pipe = folder.File("pipe.solutions");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string large = folder.File("large.solutions");
+    const int fd = ::open(large.c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(kLargestSolutionsFile + 1)), 0);   // sparse: nothing is written
+    ::close(fd);
+    struct Case {
+        std::string path;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {folder.Path().string(), "Is a directory"},
+        {folder.File("missing.solutions"), "No such file"},
+        {large, "too large"},
+        {"/dev/zero", "a device"},
+        {pipe, "a named pipe"},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int status = RunVerifyCommand({set, c.path});
+        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 1) << c.path;
+        EXPECT_NE(err.find("cannot read " + c.path + ": "), std::string::npos) << err;
+        EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+        EXPECT_EQ(out, "") << c.path;
+    }
 }
 
 }  // namespace

@@ -227,7 +227,10 @@ int RunEditCommand(const std::vector<std::string>& args) {
     const int count = static_cast<int>(ctx.Set.Levels.size());
     if (levelNumber > count)
         return UsageError("the set has " + std::to_string(count) + " level" + (count == 1 ? "" : "s"));
-    s.services.messages.clear();   // notices from reading (a later version) are not the edit's
+    // Notices from reading (a later version, a file cut at the reader's limit) are told once
+    // here, apart from the edit's own.
+    PrintMessages(s.services);
+    s.services.messages.clear();
     if (!EnterLevel(ctx, LevelStart::Edit, levelNumber)) {
         PrintMessages(s.services);
         return 1;

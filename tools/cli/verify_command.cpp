@@ -1,12 +1,12 @@
 #include "verify_command.h"
 
 #include <cctype>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
+#include "platform/file_system.h"
 #include "platform/memory_settings_storage.h"
 #include "shell/context.h"
+#include "shell/solution_file.h"
 #include "replay.h"
 
 namespace {
@@ -148,15 +148,16 @@ int RunVerifyCommand(const std::vector<std::string>& args) {
         for (const auto& message : services.messages) std::cerr << message << "\n";
         return 1;
     }
-    std::ifstream file(paths[1], std::ios::binary);
-    if (!file) {
-        std::cerr << "quillaby-cli: cannot read " << paths[1] << "\n";
+    // The game's own reader: a pipe, a device or a folder is refused without waiting on it,
+    // and no more than the game's largest solutions file is read.
+    std::string error;
+    const auto text = ReadFilePrefix(paths[1], kLargestSolutionsFile + 1, &error);
+    if (!text || text->size() > kLargestSolutionsFile) {
+        std::cerr << "quillaby-cli: cannot read " << paths[1] << ": " << (text ? "the file is too large" : error)
+                  << "\n";
         return 1;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    std::string error;
-    const auto solutions = ParseSolutions(text.str(), &error);
+    const auto solutions = ParseSolutions(*text, &error);
     if (!solutions) {
         std::cerr << paths[1] << ": " << error << "\n";
         return 1;

@@ -14,7 +14,8 @@ public:
     explicit QtSettingsStorage(const QString& iniPath);
 
     std::optional<std::string> Read(const std::string& section, const std::string& name) const override;
-    bool Write(const std::string& section, const std::string& name, const std::string& value) override;
+    // One rewrite of the file (a temporary renamed over it) for all the values.
+    bool WriteAll(const std::vector<SettingValue>& values) override;
     bool RemoveSection(const std::string& section) override;
 
     QString FileName() const { return settings_->fileName(); }
@@ -22,3 +23,8 @@ public:
 private:
     std::unique_ptr<QSettings> settings_;
 };
+
+// Removes the temporaries ("Quillaby.ini.XXXXXX") that rewrites of the file killed between
+// writing and renaming left beside it. It holds the file's lock while it looks, so a rewrite
+// running in another process is never taken for a dead one.
+void RemoveStaleSettingsTemporaries(const QString& iniPath);
