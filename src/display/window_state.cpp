@@ -186,6 +186,7 @@ InterfaceState ComputeInterfaceState(const InterfaceInputs& in) {
     add("mnuLevelBar4", Shown(editingOrTesting));
 
     add("mnuSound", marked(!editing, in.SoundOn));
+    add("mnuAllowRewind", marked(!editing, in.RewindAllowed));
     for (const char* name : {"mnuControls", "mnuSpeedRoot"}) add(name, Shown(!editing));
     for (const char* name : {"mnuLevelProperties", "mnuStyleRoot", "mnuResizeLevel", "mnuFlipLevel_0",
                              "mnuFlipLevel_1", "mnuSetSplashLevel", "mnuOptionsBar1"})

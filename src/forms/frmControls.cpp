@@ -84,15 +84,17 @@ void frmControls::BuildKeyboardFrame() {
         select->setObjectName(Indexed("cmdSelect", row));
         select->setAutoDefault(false);
         connect(select, &QPushButton::clicked, this, [this, row] { StartCatching(row); });
-        grid->addWidget(label, row, 0);
-        grid->addWidget(list, row, 1);
-        grid->addWidget(select, row, 2);
+        // The boss key's note stands under its row, before the rewind control.
+        const int gridRow = row < kStepControlCount ? row : row + 1;
+        grid->addWidget(label, gridRow, 0);
+        grid->addWidget(list, gridRow, 1);
+        grid->addWidget(select, gridRow, 2);
         cmbKey_[static_cast<std::size_t>(row)] = list;
     }
     auto* note = new QLabel(QLatin1String(kBossKeyNote), fraKeys_);
     note->setObjectName(QStringLiteral("lblBossNote"));
     note->setWordWrap(true);
-    grid->addWidget(note, kControlCount, 0, 1, 3);
+    grid->addWidget(note, kStepControlCount, 0, 1, 3);
 }
 
 void frmControls::BuildMouseFrame() {

@@ -102,6 +102,9 @@ void frmMain::BuildControls() {
     timAnimate_ = new QTimer(this);
     timAnimate_->setObjectName("timAnimate");
     connect(timAnimate_, &QTimer::timeout, this, &frmMain::OnTimer);
+    timRewind_ = new QTimer(this);
+    timRewind_->setObjectName("timRewind");
+    connect(timRewind_, &QTimer::timeout, this, &frmMain::OnRewindTimer);
 
     cmdPaused_ = new QPushButton("Paused", picView_);
     cmdPaused_->setObjectName("cmdPaused");
@@ -161,6 +164,7 @@ void frmMain::ConnectMenus() {
     ConnectCommand(m_.mnuWeb, &frmMain::OnWeb);
     ConnectCommand(m_.mnuAbout, &frmMain::OnAbout);
     ConnectCommand(m_.mnuControls, &frmMain::OnControls);
+    ConnectCommand(m_.mnuAllowRewind, &frmMain::OnAllowRewind);
     ConnectCommand(m_.mnuExit, &frmMain::OnExit);
     for (int i = 0; i < 5; ++i)
         connect(m_.mnuSpeed[static_cast<std::size_t>(i)], &QAction::triggered, this, [this, i] { OnSpeed(i); });
@@ -399,11 +403,15 @@ void frmMain::ViewResized(int width, int height) {
     UpdatePointer();
 }
 
-void frmMain::ViewFocusLost() { ReleaseMouseButtons(ctx_); }
+void frmMain::ViewFocusLost() {
+    ReleaseMouseButtons(ctx_);
+    StopRewinding();   // the release of the rewind key goes elsewhere
+}
 
 void frmMain::ViewKeyDown(QKeyEvent* event) {
-    CoreCall call(*this);
     const int key = VirtualKeyFromQt(event->key(), event->modifiers());
+    if (RewindKeyDown(event, key)) return;
+    CoreCall call(*this);
     if (key != 0) Drive(ctx_, KeyDown, key, ShiftStateFromQt(event->modifiers()));
     // The characters the key typed, for the code words.
     for (const char byte : FromQString(event->text())) {
@@ -414,8 +422,10 @@ void frmMain::ViewKeyDown(QKeyEvent* event) {
 
 void frmMain::ViewKeyUp(QKeyEvent* event) {
     if (event->isAutoRepeat()) return;
+    const int key = VirtualKeyFromQt(event->key(), event->modifiers());
+    if (key != 0 && key == ctx_.controls.KeyOf(kRewindControl)) StopRewinding();
     CoreCall call(*this);
-    Drive(ctx_, KeyUp, VirtualKeyFromQt(event->key(), event->modifiers()), ShiftStateFromQt(event->modifiers()));
+    Drive(ctx_, KeyUp, key, ShiftStateFromQt(event->modifiers()));
 }
 
 void frmMain::StorePointer(const QMouseEvent* event) {

@@ -102,11 +102,16 @@ private:
 
     // Commands
     void OnTimer();
+    // The rewind key: pressed (one step back, then on while held), released.
+    bool RewindKeyDown(const QKeyEvent* event, int key);
+    void OnRewindTimer();
+    void StopRewinding();
     void OnNewGame();
     void OnRestartLevel();
     void OnPause();
     void OnPausedButton();
     void OnSound();
+    void OnAllowRewind();
     void OnSpeed(int index);
     void OnStretch();
     void OnAnimation(int index);
@@ -154,6 +159,9 @@ private:
     QScrollBar* vscLevel_ = nullptr;
     QTimer* timAnimate_ = nullptr;
     QTimer* timRecovery_ = nullptr;   // keeps the recovery copy of an edited set
+    // Rewinds on while the rewind key is held, after a short wait; the game clock stands meanwhile.
+    QTimer* timRewind_ = nullptr;
+    bool rewindHeld_ = false;
     QtNumberGrouping grouping_;   // the desktop's thousands separator for the high scores
     frmHelp* frmHelp_ = nullptr;   // the own help window, made the first time it is needed
 

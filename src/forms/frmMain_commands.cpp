@@ -5,6 +5,8 @@
 
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "display/view_menu.h"
 #include "forms/frmAbout.h"
 #include "forms/frmControls.h"
@@ -16,14 +18,45 @@
 #include "platform/file_utils.h"
 #include "shell/help.h"
 #include "shell/program_info.h"
+#include "shell/rewind.h"
 #include "shell/sound_speed_menu.h"
 #include "shell/view_options.h"
 #include "shell/world_driver.h"
 
 void frmMain::OnTimer() {
     if (coreDepth_ > 0) return;   // a step is waiting for a message box: it is not interrupted
+    if (rewindHeld_) return;      // the clock stands while the level is being rewound
     CoreCall call(*this);
     Drive(ctx_, ClockTick, isActiveWindow());
+}
+
+// How long the rewind key is held before it rewinds on by itself, so that a press is one step.
+constexpr int kRewindHoldDelayMs = 300;
+
+bool frmMain::RewindKeyDown(const QKeyEvent* event, int key) {
+    if (key == 0 || key != ctx_.controls.KeyOf(kRewindControl) || !RewindOffered(ctx_)) return false;
+    // The desktop's own repeat is not used: the rewind timer keeps the pace while the key is held.
+    if (event->isAutoRepeat() || coreDepth_ > 0) return true;
+    {
+        CoreCall call(*this);
+        RewindByPlayer(ctx_);
+    }
+    rewindHeld_ = true;
+    timRewind_->start(kRewindHoldDelayMs);
+    return true;
+}
+
+void frmMain::OnRewindTimer() {
+    if (coreDepth_ > 0) return;
+    // Three steps back for each step of the game clock.
+    timRewind_->setInterval(std::max(1, ClockInterval(ctx_.SpeedSetting) / 3));
+    CoreCall call(*this);
+    if (!rewindHeld_ || !RewindByPlayer(ctx_)) StopRewinding();
+}
+
+void frmMain::StopRewinding() {
+    rewindHeld_ = false;
+    timRewind_->stop();
 }
 
 void frmMain::OnNewGame() {
@@ -53,6 +86,13 @@ void frmMain::OnPausedButton() {
 void frmMain::OnSound() {
     ToggleSound(ctx_);
     UpdateInterface();
+}
+
+void frmMain::OnAllowRewind() {
+    StopRewinding();
+    ToggleAllowRewind(ctx_);
+    UpdateInterface();
+    Redraw(ctx_);   // a failed level's message offers rewinding or not
 }
 
 void frmMain::OnSpeed(int index) {

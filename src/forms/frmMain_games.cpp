@@ -64,6 +64,7 @@ void frmMain::OfferHighScore(long score) {
     HighScoreOffer offer;
     offer.Score = score;
     offer.Testing = ctx_.Game.Testing;
+    offer.Aided = ctx_.Game.Aided;
     offer.SetPath = ctx_.Set.SetPath;
     offer.StandardSetPath = ctx_.Set.StandardSetPath;
     const int row = InsertHighScore(ctx_.HighScores, offer);

@@ -137,6 +137,7 @@ void BuildOptionsMenu(QMainWindow* window, MainMenus& m) {
     Separator(options, "mnuOptionsBar1");
     m.mnuSound = Entry(options, "mnuSound", "&Sound", true, QKeySequence(Qt::Key_F7));
     m.mnuControls = Entry(options, "mnuControls", "&Controls...");
+    m.mnuAllowRewind = Entry(options, "mnuAllowRewind", "Allow &rewind", true);
     QMenu* speed = SubMenu(options, "mnuSpeedRoot", "S&peed");
     const char* speeds[] = {"&Very slow", "&Slow", "&Normal", "&Fast", "V&ery fast"};
     for (int i = 0; i < 5; ++i) m.mnuSpeed[static_cast<std::size_t>(i)] = Entry(speed, ArrayEntryName("mnuSpeed", i), speeds[i], true);

@@ -62,6 +62,7 @@ struct MainMenus {
     QAction* mnuSetSplashLevel = nullptr;
     QAction* mnuSound = nullptr;
     QAction* mnuControls = nullptr;
+    QAction* mnuAllowRewind = nullptr;
     std::array<QAction*, 5> mnuSpeed{};
 
     // Help

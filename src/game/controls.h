@@ -5,17 +5,24 @@
 #include <string>
 
 
-inline constexpr int kControlCount = 7;   // Left, Right, Up, Down, Grab, Drop, Boss key
-inline constexpr const char* kControlNames = "Left|Right|Up|Down|Grab|Drop|Boss key";
-inline constexpr const char* kDefaultKeys = "37|39|38|40|90|88";
+inline constexpr int kControlCount = 8;   // Left, Right, Up, Down, Grab, Drop, Boss key, Rewind
+// Controls 1..7 perform the game step's action of their number; the rewind control takes the
+// level back a step, which only the shell can do.
+inline constexpr int kStepControlCount = 7;
+inline constexpr int kRewindControl = 8;
+inline constexpr const char* kControlNames = "Left|Right|Up|Down|Grab|Drop|Boss key|Rewind";
+inline constexpr const char* kDefaultKeys = "37|39|38|40|90|88|0|8";
 inline constexpr const char* kMouseNames = "Left button|Right button|Double-click";
 inline constexpr const char* kDefaultMouse = "10|9";
 
 struct Controls {
-    // Virtual-key numbers of the controls 1..7 at indexes 0..6; 0 = no key.
-    std::array<int, kControlCount> KeyBindings{37, 39, 38, 40, 90, 88, 0};
+    // Virtual-key numbers of the controls 1..8 at indexes 0..7; 0 = no key.
+    std::array<int, kControlCount> KeyBindings{37, 39, 38, 40, 90, 88, 0, 8};
     // Actions of the left button, the right button and the double-click.
     std::array<int, 3> MouseBindings{10, 9, 0};
+    // The player may take a level back step by step (the option "Allow rewind"); off, the
+    // rewind control does nothing, as in the classic game.
+    bool RewindAllowed = true;
 
     int KeyOf(int control) const { return KeyBindings[static_cast<std::size_t>(control - 1)]; }
 };

@@ -66,5 +66,9 @@ struct GameState {
     std::int32_t CheatFlags = 0;
     std::array<FlyingSlot, kFlyingSlotCount> FlyingSlots{};
     std::int16_t BonusSpacing = 0;
+    // An aid (rewinding, a hint) was used in this game: it is marked as such and its score
+    // enters no high-score table. Cleared by a new game or a test, kept by everything else,
+    // rewinding included.
+    bool Aided = false;
     bool operator==(const GameState&) const = default;
 };

@@ -32,7 +32,7 @@ int MouseAction(const GameWorld& world, int buttons) {
 void KeyDown(GameWorld& world, int keyCode, int shift) {
     world.input.Shift = shift;
     if (Proceed(world)) return;
-    for (int control = 1; control <= kControlCount; ++control)
+    for (int control = 1; control <= kStepControlCount; ++control)
         if (world.controls.KeyOf(control) == keyCode && GameStep(world, control)) return;
     const int fixed = FixedKeyAction(keyCode);
     if (fixed != action::None) GameStep(world, fixed);

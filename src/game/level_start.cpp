@@ -69,6 +69,7 @@ bool StartLevel(GameWorld& world, LevelStart kind, int level) {
                 game.Score = 0;
                 game.Lives = 3;
                 game.InBonusLevel = false;
+                game.Aided = false;
             }
             game.LevelScoreAtStart = game.Score;
             game.LevelLivesAtStart = game.Lives;

@@ -10,6 +10,7 @@
 #include "platform/settings_storage.h"
 #include "shell/frontend.h"
 #include "shell/high_scores.h"
+#include "shell/play_history.h"
 #include "shell/play_recording.h"
 #include "shell/saved_games.h"
 #include "shell/set_files.h"
@@ -34,6 +35,7 @@ struct Context : GameWorld, Screen {
     HighScoreTable HighScores;   // the eight best scores on the standard set
     SavedGames Saved;            // the slot last saved to or loaded from, for the Game menu
     PlayRecording Recording;     // the play of the current level, as the command-line replay takes it
+    PlayHistory History;         // the way back through the level in play
     SetFileState SetFiles;       // the user's sets folder, the recovery folder, the set file's time
     RecoveryState Recovery;      // what the recovery copy holds
 };

@@ -61,11 +61,19 @@ bool StartReplay(Context& ctx, int level, unsigned long long seed) {
     ctx.Game.Score = 0;
     ctx.Game.Lives = 3;
     ctx.Game.InBonusLevel = false;
+    ctx.Game.Aided = false;
     if (!EnterLevel(ctx, LevelStart::GoToLevel, level)) return false;
-    return RunRule(ctx, Proceed);
+    const bool proceeded = RunRule(ctx, Proceed);
+    FollowHistory(ctx, GameMode::LevelIntro, {});
+    return proceeded;
 }
 
 void ApplyReplayAction(Context& ctx, ReplayHost& host, const ReplayAction& replayAction) {
+    if (replayAction.kind == ReplayAction::Kind::Undo) {
+        if (ctx.History.StepBack(ctx)) CarryOut(ctx);
+        return;
+    }
+    const GameMode before = ctx.Mode;
     if (replayAction.kind == ReplayAction::Kind::Pointer || replayAction.kind == ReplayAction::Kind::Click)
         host.pointerCell = std::pair{replayAction.x, replayAction.y};
     PointAtReplayedCell(ctx, host);
@@ -83,5 +91,7 @@ void ApplyReplayAction(Context& ctx, ReplayHost& host, const ReplayAction& repla
             RunRule(ctx, MouseUp, int{kLeftButton}, 0, 0, 0);
             break;
         case ReplayAction::Kind::Proceed: RunRule(ctx, Proceed); break;
+        case ReplayAction::Kind::Undo: break;
     }
+    FollowHistory(ctx, before, {replayAction});
 }
