@@ -3,7 +3,9 @@
 
 #include "forms/frmMain.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 
