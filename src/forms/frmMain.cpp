@@ -201,6 +201,7 @@ void frmMain::UpdateInterface() {
             if (entry.Visible) control->setVisible(*entry.Visible);
         }
     }
+    if (ctx_.Mode != GameMode::Playing) clockStandsAfterRewind_ = false;   // only a rewound level waits for a key
     if (state.ClockEnabled && !timAnimate_->isActive()) timAnimate_->start();
     if (!state.ClockEnabled) timAnimate_->stop();
     timAnimate_->setInterval(ClockInterval(ctx_.SpeedSetting));
@@ -411,6 +412,7 @@ void frmMain::ViewFocusLost() {
 void frmMain::ViewKeyDown(QKeyEvent* event) {
     const int key = VirtualKeyFromQt(event->key(), event->modifiers());
     if (RewindKeyDown(event, key)) return;
+    clockStandsAfterRewind_ = false;
     CoreCall call(*this);
     if (key != 0) Drive(ctx_, KeyDown, key, ShiftStateFromQt(event->modifiers()));
     // The characters the key typed, for the code words.
@@ -443,6 +445,7 @@ void frmMain::ViewMouseDown(QMouseEvent* event) {
     ctx_.input.PointerX = at.x();   // the cell under the pointer is read before the rules see the press
     ctx_.input.PointerY = at.y();
     const int shift = ShiftStateFromQt(event->modifiers());
+    clockStandsAfterRewind_ = false;
     const bool takenByEditor = EditorMouse(0, button, (shift & 1) != 0, at);
     Drive(ctx_, MouseDown, button, shift, at.x(), at.y(), takenByEditor);
 }

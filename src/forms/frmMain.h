@@ -159,9 +159,12 @@ private:
     QScrollBar* vscLevel_ = nullptr;
     QTimer* timAnimate_ = nullptr;
     QTimer* timRecovery_ = nullptr;   // keeps the recovery copy of an edited set
-    // Rewinds on while the rewind key is held, after a short wait; the game clock stands meanwhile.
+    // Rewinds on while the rewind key is held, after a short wait. The game clock stands from
+    // the first step back until the player presses another key or a button: play goes on
+    // from where the rewinding stopped.
     QTimer* timRewind_ = nullptr;
     bool rewindHeld_ = false;
+    bool clockStandsAfterRewind_ = false;
     QtNumberGrouping grouping_;   // the desktop's thousands separator for the high scores
     frmHelp* frmHelp_ = nullptr;   // the own help window, made the first time it is needed
 

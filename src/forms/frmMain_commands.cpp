@@ -27,7 +27,7 @@
 
 void frmMain::OnTimer() {
     if (coreDepth_ > 0) return;   // a step is waiting for a message box: it is not interrupted
-    if (rewindHeld_) return;      // the clock stands while the level is being rewound
+    if (clockStandsAfterRewind_) return;   // until the next key after rewinding
     CoreCall call(*this);
     Drive(ctx_, ClockTick, isActiveWindow());
 }
@@ -41,7 +41,7 @@ bool frmMain::RewindKeyDown(const QKeyEvent* event, int key) {
     if (event->isAutoRepeat() || coreDepth_ > 0) return true;
     {
         CoreCall call(*this);
-        RewindByPlayer(ctx_);
+        if (RewindByPlayer(ctx_)) clockStandsAfterRewind_ = true;
     }
     rewindHeld_ = true;
     timRewind_->start(kRewindHoldDelayMs);
@@ -53,7 +53,8 @@ void frmMain::OnRewindTimer() {
     // Three steps back for each step of the game clock.
     timRewind_->setInterval(std::max(1, ClockInterval(ctx_.SpeedSetting) / 3));
     CoreCall call(*this);
-    if (!rewindHeld_ || !RewindByPlayer(ctx_)) StopRewinding();
+    if (rewindHeld_ && RewindByPlayer(ctx_)) clockStandsAfterRewind_ = true;
+    else StopRewinding();
 }
 
 void frmMain::StopRewinding() {
