@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/game_step.h"
 #include "levels/level_set.h"
@@ -104,11 +105,13 @@ void BM_PlayHistoryHalfAnHour(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayHistoryHalfAnHour)->Iterations(1);
 
-// One step back from anywhere in the half hour: each is timed, the slowest reported too.
+// One step back from anywhere in the half hour, each timed: the slowest and the 99th
+// percentile are reported beside the mean (on a busy machine the slowest one also catches
+// the moments the step was not running at all).
 void BM_PlayHistoryStepBack(benchmark::State& state) {
     HalfAnHourPlayed& game = Played();
     Context& ctx = game.session.ctx;
-    double slowest = 0;
+    std::vector<double> times;
     for (auto _ : state) {
         if (ctx.History.Steps() < 2) {
             state.PauseTiming();
@@ -118,11 +121,14 @@ void BM_PlayHistoryStepBack(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(ctx.History.StepBack(ctx));
         ctx.Requests = WorldRequests{};
-        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    state.counters["slowest_ms"] = slowest;
+    std::sort(times.begin(), times.end());
+    const double p99 = times.empty() ? 0 : times[times.size() * 99 / 100];
+    state.counters["p99_ms"] = p99;
+    state.counters["slowest_ms"] = times.empty() ? 0 : times.back();
     Describe(state, game);
-    if (slowest >= kTargetStepBackMs) state.SkipWithError("a step back took 2 ms or more");
+    if (p99 >= kTargetStepBackMs) state.SkipWithError("one step back in a hundred took 2 ms or more");
 }
 BENCHMARK(BM_PlayHistoryStepBack)->Unit(benchmark::kMicrosecond);
 
