@@ -15,6 +15,7 @@
 
 #include "game/game_step.h"
 #include "levels/level_set.h"
+#include "largest_level.h"
 #include "shell/replay_session.h"
 #include "shell/sound_speed_menu.h"
 
@@ -35,16 +36,8 @@ struct HalfAnHourPlayed {
     double megabytes = 0;
 
     HalfAnHourPlayed() {
-        Context& ctx = session.ctx;
-        if (!ReadLevelSet(ctx.Set, ctx.services, std::string(QUILLABY_DATA) + "/Default.qby")) return;
-        int cells = 0;
-        for (int n = 1; n <= static_cast<int>(ctx.Set.Levels.size()); ++n) {
-            if (!StartReplay(ctx, n, 1)) continue;
-            if (ctx.Level.Width * ctx.Level.Height > cells) {
-                cells = ctx.Level.Width * ctx.Level.Height;
-                level = n;
-            }
-        }
+        level = LargestStandardLevel(session.ctx);
+        if (level == 0) return;
         Play();
     }
 

@@ -34,22 +34,8 @@ void ReplayOnWorld(Context& ctx, const ReplayAction& replayAction) {
         input.PointerCellX = replayAction.x;
         input.PointerCellY = replayAction.y;
     }
-    switch (replayAction.kind) {
-        case ReplayAction::Kind::Tick:
-            if (GameClockRuns(ctx.Mode)) RunRuleUnseen(ctx, ClockTick, true);
-            break;
-        case ReplayAction::Kind::Act: RunRuleUnseen(ctx, GameStep, replayAction.action); break;
-        case ReplayAction::Kind::Type:
-            for (char c : replayAction.text) RunRuleUnseen(ctx, KeyPress, static_cast<unsigned char>(c));
-            break;
-        case ReplayAction::Kind::Pointer: RunRuleUnseen(ctx, GameStep, int{action::TowardsPointer}); break;
-        case ReplayAction::Kind::Click:
-            RunRuleUnseen(ctx, MouseDown, int{kLeftButton}, 0, 0, 0, false);
-            RunRuleUnseen(ctx, MouseUp, int{kLeftButton}, 0, 0, 0);
-            break;
-        case ReplayAction::Kind::Proceed: RunRuleUnseen(ctx, Proceed); break;
-        case ReplayAction::Kind::Undo: break;   // never kept: the history itself takes things back
-    }
+    RunReplayActionRules(replayAction, GameClockRuns(ctx.Mode),
+                         [&](auto rule, auto... args) { RunRuleUnseen(ctx, rule, args...); });
 }
 
 std::size_t PlayHistory::SnapshotCount() const {

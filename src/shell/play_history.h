@@ -61,6 +61,37 @@ private:
 // window's and not the level's, and in the aided mark, which no way back clears.
 bool SameGame(const PlayState& a, const PlayState& b);
 
+// The rules the window's events run for one action of the action language, each handed to
+// `run` with its arguments (the pointer is the caller's to place first); "<" runs none.
+template <class Run>
+void RunReplayActionRules(const ReplayAction& replayAction, bool clockRuns, Run&& run);
+
 // One action of the action language played on the context as the window's event would
 // play it, for its effect on the level alone: what the rule asks of the outside is dropped.
 void ReplayOnWorld(Context& ctx, const ReplayAction& replayAction);
+
+// ---- template definition ----
+
+#include "game/game_step.h"
+#include "game/input.h"
+#include "game/typed_codes.h"
+
+template <class Run>
+void RunReplayActionRules(const ReplayAction& replayAction, bool clockRuns, Run&& run) {
+    switch (replayAction.kind) {
+        case ReplayAction::Kind::Tick:
+            if (clockRuns) run(ClockTick, true);   // as the window's clock, stopped elsewhere
+            break;
+        case ReplayAction::Kind::Act: run(GameStep, replayAction.action); break;
+        case ReplayAction::Kind::Type:
+            for (char c : replayAction.text) run(KeyPress, int{static_cast<unsigned char>(c)});
+            break;
+        case ReplayAction::Kind::Pointer: run(GameStep, int{action::TowardsPointer}); break;
+        case ReplayAction::Kind::Click:
+            run(MouseDown, int{kLeftButton}, 0, 0, 0, false);
+            run(MouseUp, int{kLeftButton}, 0, 0, 0);
+            break;
+        case ReplayAction::Kind::Proceed: run(Proceed); break;
+        case ReplayAction::Kind::Undo: break;
+    }
+}
