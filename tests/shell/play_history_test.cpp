@@ -213,6 +213,26 @@ TEST(Rewind, IsOffOnlyWhereItShouldBe) {
     EXPECT_TRUE(ctx.Game.Aided);          // the game stays marked
 }
 
+// What changed the level without an action to replay (here a pause, which clears the status
+// line) is kept as it was: a step back lands on the state the game was really in.
+TEST(Rewind, AChangeNoActionTellsIsKeptAsItWas) {
+    HeadlessSession session;
+    Context& ctx = session.ctx;
+    UseLevel(ctx, WanderingCreaturesLevel());
+    BeginLikeTheWindow(ctx);
+    ctx.Game.Aided = true;   // already marked, so that no message comes between
+    PlayLikeTheWindow(ctx, "RR");
+    ASSERT_NE(ctx.Status.StatusText, "");
+    Drive(ctx, TogglePause);
+    Drive(ctx, TogglePause);
+    ASSERT_EQ(ctx.Status.StatusText, "");
+    const PlayState resumed = ctx.Play();
+    PlayLikeTheWindow(ctx, "R..");
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(RewindByPlayer(ctx));
+    EXPECT_TRUE(SameGame(ctx.Play(), resumed));
+    EXPECT_EQ(ctx.Status.StatusText, "");
+}
+
 TEST(Rewind, ABonusLevelIsNotRewound) {
     HeadlessSession session;
     Context& ctx = session.ctx;
