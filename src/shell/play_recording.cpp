@@ -40,6 +40,7 @@ void EndRecording(Context& ctx) {
     recording.Active = false;
     recording.Finished = true;
     recording.Won = ctx.Mode == GameMode::LevelComplete && !ctx.Game.InBonusLevel;
+    NoteLevelWon(ctx);
 }
 
 }  // namespace
