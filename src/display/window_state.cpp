@@ -89,6 +89,7 @@ InterfaceState ComputeInterfaceState(const InterfaceInputs& in) {
 
     const bool highScores = !in.Testing && !otherSet && !editing;
     add("mnuHighScores", Shown(highScores));
+    add("mnuLevels", Shown(!editing && !in.Testing));
     add("mnuGameBar2", Shown(highScores));
 
     EntryState pause = Shown(inProgress);

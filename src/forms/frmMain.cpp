@@ -180,6 +180,7 @@ void frmMain::ConnectMenus() {
     ConnectCommand(m_.mnuPopUpLoad, &frmMain::OnLoadGame);
     ConnectCommand(m_.mnuReload, &frmMain::OnReload);
     ConnectCommand(m_.mnuHighScores, &frmMain::OnHighScores);
+    ConnectCommand(m_.mnuLevels, &frmMain::OnLevels);
     connect(m_.mnuSaveGame[0], &QAction::triggered, this, [this] { OnSaveGame(0); });
     connect(m_.mnuSaveGame[1], &QAction::triggered, this, [this] { OnSaveGame(1); });
     connect(m_.mnuPopUpSave, &QAction::triggered, this, [this] { OnSaveGame(1); });

@@ -126,6 +126,7 @@ private:
     void OnReload();
     void OnSaveGame(int index);
     void OnHighScores();
+    void OnLevels();
     void OnScroll(bool horizontal, int value);
 
     // The map editor (frmMain_editor.cpp): the mouse on the palette and the board, flips,

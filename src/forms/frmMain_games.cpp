@@ -2,6 +2,7 @@
 // modes, the quick save and reload entries, and the high-score table.
 
 #include "forms/frmMain.h"
+#include "forms/frmLevels.h"
 
 #include "forms/frmHighScores.h"
 #include "forms/frmSave.h"
@@ -57,6 +58,16 @@ void frmMain::OnHighScores() {
     CoreCall call(*this);
     if (!HighScoresWorthShowing(ctx_.services, ctx_.HighScores)) return;
     frmHighScores dialog(ctx_.HighScores, -1, ctx_.services, ctx_.storage, grouping_, windowIcon(), this);
+    dialog.exec();
+}
+
+void frmMain::OnLevels() {
+    CoreCall call(*this);
+    // The set of the game shown, read first when the start-up screen has not read it yet.
+    if (!ctx_.Set.Loaded && !ReadLevelSet(ctx_.Set, ctx_.services, ctx_.Set.SetPath.empty() ? ctx_.Set.StandardSetPath
+                                                                                             : ctx_.Set.SetPath))
+        return;
+    frmLevels dialog(ctx_, this);
     dialog.exec();
 }
 

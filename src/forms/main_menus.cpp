@@ -49,6 +49,7 @@ void BuildGameMenu(QMainWindow* window, MainMenus& m) {
     QMenu* game = m.mnuGame = TopMenu(window, "mnuGame", "&Game");
     m.mnuNewGame = Entry(game, "mnuNewGame", "&New game", false, QKeySequence(Qt::Key_F2));
     m.mnuPause = Entry(game, "mnuPause", "&Pause", true, QKeySequence(Qt::Key_F3));
+    m.mnuLevels = Entry(game, "mnuLevels", "Le&vels...", false, QKeySequence(Qt::CTRL | Qt::Key_L));
     Separator(game, "mnuGameBar0");
     m.mnuLoadGame = Entry(game, "mnuLoadGame", "&Load game...");
     m.mnuReload = Entry(game, "mnuReload", "&Reload last saved game");

@@ -63,6 +63,7 @@ struct MainMenus {
     QAction* mnuSound = nullptr;
     QAction* mnuControls = nullptr;
     QAction* mnuAllowRewind = nullptr;
+    QAction* mnuLevels = nullptr;
     std::array<QAction*, 5> mnuSpeed{};
 
     // Help

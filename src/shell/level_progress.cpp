@@ -4,6 +4,7 @@
 
 #include "platform/file_system.h"
 #include "shell/context.h"
+#include "shell/levels_window.h"
 
 namespace {
 
@@ -86,11 +87,7 @@ void NoteLevelWon(Context& ctx) {
     if (!recording.Won || recording.Testing || ctx.Progress.Path.empty()) return;
     const int level = recording.Level;
     if (level < 1 || level > static_cast<int>(ctx.Set.Levels.size())) return;
-    const auto actions = ParseReplayActions(recording.Actions, nullptr);
-    int steps = 0;
-    if (actions)
-        for (const ReplayAction& a : *actions)
-            steps += a.kind == ReplayAction::Kind::Type || a.kind == ReplayAction::Kind::Click ? 0 : 1;
+    const int steps = StepsOf(recording.Actions);
     const int score = ctx.Game.Score - ctx.Game.LevelScoreAtStart;
     const std::string& text = ctx.Set.Levels[static_cast<std::size_t>(level - 1)];
     if (!RecordWin(ctx.Progress.Table, ctx.Set.SetPath, level, text, steps, score, recording.Seed, recording.Actions))
