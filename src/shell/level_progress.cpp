@@ -1,10 +1,12 @@
 #include "shell/level_progress.h"
 
+#include <filesystem>
 #include <sstream>
 
 #include "platform/file_system.h"
 #include "shell/context.h"
 #include "shell/levels_window.h"
+#include "shell/set_files.h"
 
 namespace {
 
@@ -94,5 +96,6 @@ void NoteLevelWon(Context& ctx) {
         return;
     // A failed write is not worth interrupting the game for: the progress holds for this run
     // and goes to the file with the next win.
+    MakeFolder(std::filesystem::path(ctx.Progress.Path).parent_path().string());   // made at the first win
     WriteProgress(ctx.Progress.Path, ctx.Progress.Table, nullptr);
 }

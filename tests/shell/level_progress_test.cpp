@@ -99,7 +99,7 @@ TEST_F(ProgressFileTest, AWriteThatFailsLeavesTheOldFile) {
 TEST_F(ProgressFileTest, AWinInPlayIsKept) {
     HeadlessSession session;
     Context& ctx = session.ctx;
-    ctx.Progress.Path = path;
+    ctx.Progress.Path = (folder / "Quillaby" / "progress.txt").string();   // its folder is made at the first win
     ASSERT_TRUE(ReadLevelSet(ctx.Set, ctx.services, std::string(QUILLABY_DATA) + "/Default.qby"));
     ctx.Set.CurrentLevel = 1;
     ASSERT_TRUE(EnterLevel(ctx, LevelStart::NewGame));
@@ -110,7 +110,7 @@ TEST_F(ProgressFileTest, AWinInPlayIsKept) {
         else Drive(ctx, GameStep, action::Left + static_cast<int>(std::string("LRUDGP").find(c)));
     }
     ASSERT_EQ(ctx.Mode, GameMode::LevelComplete);
-    const auto kept = ProgressOf(ReadProgress(path), ctx.Set.SetPath, 1, ctx.Set.Levels[0]);
+    const auto kept = ProgressOf(ReadProgress(ctx.Progress.Path), ctx.Set.SetPath, 1, ctx.Set.Levels[0]);
     ASSERT_TRUE(kept.has_value());
     EXPECT_TRUE(kept->Solved);
     EXPECT_EQ(kept->BestScore, ctx.Game.Score);   // the first level: the game's whole score
