@@ -1,11 +1,14 @@
 // The cost of drawing the view: a redraw of a crowded 40 × 40 level unscaled (600 × 600)
 // and stretched to fill a full-HD window, a whole rebuild of the ground buffers, a small
 // scroll (the buffers shifted onto themselves), against a plain copy of one frame.
-// Targets: unscaled redraw under 1 ms, full-HD stretched under 4 ms.
+// Targets: unscaled redraw under 1 ms, full-HD stretched under 4 ms; and, as ratios taken in
+// the same run (the counter x_memcpy: the redraw's processor time over that of a memcpy of the
+// view's frame, as many times), at most 2.5 unscaled and 3 stretched.
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <vector>
 
@@ -58,25 +61,50 @@ struct Scene {
     }
 };
 
-void BM_RedrawUnscaled600(benchmark::State& state) {
-    Scene scene(600 + 162, 600, false);
+// The processor time of this thread, which other programs on a busy machine do not add to.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The processor time of count memcpy calls of a width × height frame.
+double FrameCopySeconds(std::size_t width, std::size_t height, std::int64_t count) {
+    std::vector<Pixel> from(width * height, kWhitePixel), to(width * height);
+    const double started = ThreadSeconds();
+    for (std::int64_t i = 0; i < count; ++i) {
+        std::memcpy(to.data(), from.data(), from.size() * sizeof(Pixel));
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    return ThreadSeconds() - started;
+}
+
+// One redraw per game step (the Tick moves on, so animations and the lake frames change).
+void RedrawSteps(benchmark::State& state, Scene& scene) {
+    const double started = ThreadSeconds();
     for (auto _ : state) {
         scene.ctx.Game.Tick = static_cast<std::int16_t>((scene.ctx.Game.Tick + 1) % 60);
         RedrawView(scene.ctx);
         benchmark::DoNotOptimize(scene.ctx.window.Data());
     }
-    state.counters["view"] = scene.ctx.view.ViewWidth;
+    const double redraws = ThreadSeconds() - started;
+    const ViewGeometry& v = scene.ctx.view;
+    state.counters["view"] = v.ViewWidth;
+    state.counters["x_memcpy"] =
+        redraws / FrameCopySeconds(static_cast<std::size_t>(v.ViewWidth), static_cast<std::size_t>(v.ViewHeight),
+                                   static_cast<std::int64_t>(state.iterations()));
+}
+
+void BM_RedrawUnscaled600(benchmark::State& state) {
+    Scene scene(600 + 162, 600, false);
+    RedrawSteps(state, scene);
 }
 BENCHMARK(BM_RedrawUnscaled600)->Unit(benchmark::kMicrosecond);
 
 void BM_RedrawStretchedFullHd(benchmark::State& state) {
     Scene scene(1920, 1080, true);
-    for (auto _ : state) {
-        scene.ctx.Game.Tick = static_cast<std::int16_t>((scene.ctx.Game.Tick + 1) % 60);
-        RedrawView(scene.ctx);
-        benchmark::DoNotOptimize(scene.ctx.window.Data());
-    }
-    state.counters["view"] = scene.ctx.view.ViewWidth;
+    RedrawSteps(state, scene);
 }
 BENCHMARK(BM_RedrawStretchedFullHd)->Unit(benchmark::kMicrosecond);
 

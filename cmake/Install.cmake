@@ -1,6 +1,7 @@
 # What `cmake --install` lays out under the prefix:
 #   bin/quillaby, bin/quillaby-cli          (QUILLABY_INSTALL_BINDIR; the Debian package uses games/)
-#   share/quillaby/     Default.qby, Default.solutions, Help.htm, help/*.png, sounds/*.wav, sprites/*.png, icons/quillaby.png
+#   share/quillaby/     Default.qby, Default.solutions, Help.htm (Help_de.htm, Help_fr.htm), help/*.png, sounds/*.wav,
+#                       sprites/*.png, icons/quillaby.png, translations/quillaby_{de,fr}.qm
 #   share/icons/hicolor/{16x16..256x256,scalable}/apps/quillaby.{png,svg}
 #   share/applications/quillaby.desktop and quillaby.editor.desktop (hidden: "Open With" the
 #                       editor; named to sort after quillaby.desktop, which stays the default)
@@ -26,6 +27,8 @@ install(FILES
     ${PROJECT_SOURCE_DIR}/data/Default.qby
     ${PROJECT_SOURCE_DIR}/data/Default.solutions
     ${PROJECT_SOURCE_DIR}/data/Help.htm
+    ${PROJECT_SOURCE_DIR}/data/Help_de.htm
+    ${PROJECT_SOURCE_DIR}/data/Help_fr.htm
   DESTINATION ${QUILLABY_DATA_DESTINATION})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/help
   DESTINATION ${QUILLABY_DATA_DESTINATION} FILES_MATCHING PATTERN "*.png")

@@ -12,12 +12,18 @@ play_packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-multimedia-dev libgl-dev
   qt6-qpa-plugins   # the desktop's window system for Qt; only recommended by Qt's libraries
+  qt6-l10n-tools qt6-tools-dev   # lupdate and lrelease, and CMake's qt_add_translations
+  qt6-translations-l10n          # Qt's own catalogues for the standard dialogs' buttons
 )
 develop_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth
+  openbox xdotool x11-utils imagemagick   # driving and photographing the real window under Xvfb
+  weston qt6-wayland                      # the window on a headless Wayland compositor
+  qt6ct                                   # a dark theme and a larger font for the window
   desktop-file-utils appstream
+  locales-all   # the German and French locales the translation tests start the window in
 )
 packaging_packages=(dpkg-dev file lintian)
 

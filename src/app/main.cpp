@@ -20,13 +20,14 @@
 #include "platform/qt/qt_settings_storage.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_text_drawer.h"
+#include "platform/qt/qt_translation.h"
 #include "platform/qt/single_instance.h"
 #include "shell/command_line.h"
 #include "shell/context.h"
 #include "shell/data_folder.h"
 #include "shell/file_association.h"
+#include "shell/options.h"
 #include "platform/file_utils.h"
-#include "shell/recovery_copy.h"
 #include "shell/set_files.h"
 #include "shell/startup.h"
 
@@ -66,6 +67,9 @@ int main(int argc, char** argv) {
     const std::string dataFolder = FindDataFolder(dataOverride, programFolder, QUILLABY_SOURCE_DATA);
 
     QtSettingsStorage storage;
+    // The player's language: chosen in Options › Language, else the desktop's.
+    InstallTranslations(*app, ResolveLanguage(QString::fromStdString(kLanguageCodes[ReadLanguageChoice(storage)])),
+                        TranslationsFolder(PathToQt(dataFolder)));
     XdgDesktopIntegration desktop(XdgDataHome(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
                                   PathFromQt(QCoreApplication::applicationFilePath()),
                                   JoinPath(dataFolder, "icons/quillaby.png"));
@@ -100,7 +104,7 @@ int main(int argc, char** argv) {
     ctx.Progress.Path = ProgressFileOf(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     ctx.Progress.Table = ReadProgress(ctx.Progress.Path);
     // Unsaved changes of a run that did not end cleanly come first, when the user wants them.
-    if (!OfferRecoveryCopy(ctx)) ChooseFirstState(ctx, request, dataFolder);
+    EnterFirstState(ctx, request, dataFolder, [&window] { window.ShowNow(); });
     window.UpdateInterface();
 
     ScheduleScreenshots(window, screenshots);

@@ -29,23 +29,6 @@ struct Rectangle {
     int x, y, w, h;
 };
 
-void CopyPiece(const SpriteSheet& sheets, Surface& surface, const Piece& source, const Rectangle& dest, bool opaque,
-               const CopyOps& ops) {
-    auto copy = [&](const Surface& sheet, RasterOp op) {
-        if (dest.w == source.w && dest.h == source.h) {
-            BitBlt(surface, dest.x, dest.y, dest.w, dest.h, sheet, source.x, source.y, op);
-        } else {
-            StretchBlt(surface, dest.x, dest.y, dest.w, dest.h, sheet, source.x, source.y, source.w, source.h, op);
-        }
-    };
-    if (opaque) {
-        copy(sheets.colour, ops.opaque);
-    } else {
-        copy(sheets.mask, ops.mask);
-        copy(sheets.colour, ops.paint);
-    }
-}
-
 int RoundPixel(double value) { return static_cast<int>(RoundHalfEven(value)); }
 
 // Clips the piece (source and destination together) to the view and scales it to the
@@ -64,6 +47,11 @@ bool FitToView(const ViewGeometry& view, Piece& piece, Rectangle& dest) {
     }
     if (piece.dx + piece.w >= view.ViewBoardWidth) piece.w = view.ViewBoardWidth - piece.dx;
     if (piece.dy + piece.h >= view.ViewBoardHeight) piece.h = view.ViewBoardHeight - piece.dy;
+    if (view.ViewWidth == view.ViewBoardWidth && view.ViewHeight == view.ViewBoardHeight) {
+        // Unscaled: the rounding below leaves every size and place as it is.
+        dest = {piece.dx + view.ViewLeft, piece.dy + view.ViewTop, piece.w, piece.h};
+        return true;
+    }
     const double sx = static_cast<double>(view.ViewWidth) / view.ViewBoardWidth;
     const double sy = static_cast<double>(view.ViewHeight) / view.ViewBoardHeight;
     // A scaled piece widens to the next whole pixel unless the fraction is below 0.1.
@@ -72,9 +60,11 @@ bool FitToView(const ViewGeometry& view, Piece& piece, Rectangle& dest) {
     return true;
 }
 
-}  // namespace
-
-std::int16_t DrawTile(Screen& screen, Surface& surface, int code, int layer, int x, int y, TileDrawMode mode) {
+// Works out the copies of one tile, in drawing order, and hands each to copy; returns what
+// DrawTile returns.
+template <typename CopyFunction>
+std::int16_t ForEachTileCopy(const Screen& screen, int code, int layer, int x, int y, TileDrawMode mode,
+                             CopyFunction&& copy) {
     const GameWorld& world = screen.World();
     const bool inView = mode == TileDrawMode::View || mode == TileDrawMode::Attacker;
     if (inView) {
@@ -95,7 +85,6 @@ std::int16_t DrawTile(Screen& screen, Surface& surface, int code, int layer, int
 
     const bool inverted = mode == TileDrawMode::View && layer == ObjectLayer && IsPlayerKind(KindOf(code)) &&
                           world.Game.PlayerDown == -2;
-    const CopyOps& ops = inverted ? kInvertedCopy : kNormalCopy;
     const int footW = kCellPixels * tile.columns;
     const int footH = kCellPixels * tile.rows;
 
@@ -135,11 +124,59 @@ std::int16_t DrawTile(Screen& screen, Surface& surface, int code, int layer, int
         if (inView && !FitToView(screen.view, piece, dest)) return 0;
         if (dest.w <= 0 || dest.h <= 0) continue;
         if (mode != TileDrawMode::Measure) {
-            CopyPiece(screen.sheets, surface, piece, dest, (piece.flags & Opaque) != 0, ops);
+            copy(TileCopy{piece.x, piece.y, piece.w, piece.h, dest.x, dest.y, dest.w, dest.h,
+                          (piece.flags & Opaque) != 0, inverted});
         }
         result = piece.w;
     }
     return static_cast<std::int16_t>(result);
+}
+
+}  // namespace
+
+std::int16_t DrawTile(Screen& screen, Surface& surface, int code, int layer, int x, int y, TileDrawMode mode) {
+    const ClipRect whole{0, 0, surface.Width(), surface.Height()};
+    return ForEachTileCopy(screen, code, layer, x, y, mode,
+                           [&](const TileCopy& copy) { MakeTileCopy(screen.sheets, surface, copy, whole); });
+}
+
+std::int16_t PlanTile(const Screen& screen, int code, int layer, int x, int y, TileDrawMode mode,
+                      std::vector<TileCopy>& copies) {
+    return ForEachTileCopy(screen, code, layer, x, y, mode, [&](const TileCopy& copy) { copies.push_back(copy); });
+}
+
+void MakeTileCopy(const SpriteSheet& sheets, Surface& surface, const TileCopy& copy, const ClipRect& clip) {
+    const CopyOps& ops = copy.inverted ? kInvertedCopy : kNormalCopy;
+    if (&surface == &sheets.colour || &surface == &sheets.mask) {
+        // Drawing into a sheet (a colour sample) may read what it writes: the copies that allow it.
+        auto blit = [&](const Surface& sheet, RasterOp op) {
+            if (copy.dw == copy.sw && copy.dh == copy.sh) {
+                BitBlt(surface, copy.dx, copy.dy, copy.dw, copy.dh, sheet, copy.sx, copy.sy, op);
+            } else {
+                StretchBlt(surface, copy.dx, copy.dy, copy.dw, copy.dh, sheet, copy.sx, copy.sy, copy.sw, copy.sh, op);
+            }
+        };
+        if (copy.opaque) {
+            blit(sheets.colour, ops.opaque);
+        } else {
+            blit(sheets.mask, ops.mask);
+            blit(sheets.colour, ops.paint);
+        }
+        return;
+    }
+    MakeTileCopyFrom(sheets.mask, sheets.colour, surface, copy, clip);
+}
+
+void MakeTileCopyFrom(const Surface& mask, const Surface& colour, Surface& surface, const TileCopy& copy,
+                      const ClipRect& clip) {
+    const CopyOps& ops = copy.inverted ? kInvertedCopy : kNormalCopy;
+    if (copy.opaque) {
+        CopyRectClipped(surface, copy.dx, copy.dy, copy.dw, copy.dh, colour, copy.sx, copy.sy, copy.sw, copy.sh,
+                        ops.opaque, clip);
+    } else {
+        CopyRectPairClipped(surface, copy.dx, copy.dy, copy.dw, copy.dh, mask, ops.mask, colour, ops.paint, copy.sx,
+                            copy.sy, copy.sw, copy.sh, clip);
+    }
 }
 
 void DrawMapCharacter(Screen& screen, Surface& surface, char character, int x, int y, bool topOnly) {

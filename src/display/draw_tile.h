@@ -3,6 +3,7 @@
 // layers, palette characters, repeated textures and the title logo.
 
 #include <cstdint>
+#include <vector>
 
 #include "display/sprite_sheet.h"
 #include "platform/surface.h"
@@ -21,6 +22,29 @@ enum class TileDrawMode : int {
 // (x, y). Returns the unscaled width of the last piece drawn (or, measuring, that would
 // be drawn), or 0 when nothing was.
 std::int16_t DrawTile(Screen& screen, Surface& surface, int code, int layer, int x, int y, TileDrawMode mode);
+
+// One rectangle copy of a tile: from (sx, sy, sw, sh) of the sheets to (dx, dy, dw, dh) of
+// the surface, scaled when the sizes differ; masked unless opaque; inverted for the player
+// in the frame before it reappears.
+struct TileCopy {
+    int sx, sy, sw, sh;
+    int dx, dy, dw, dh;
+    bool opaque;
+    bool inverted;
+    bool operator==(const TileCopy&) const = default;
+};
+
+// The copies DrawTile would make, appended in drawing order without drawing anything, and
+// the width DrawTile would return.
+std::int16_t PlanTile(const Screen& screen, int code, int layer, int x, int y, TileDrawMode mode,
+                      std::vector<TileCopy>& copies);
+
+// Makes one copy of a tile, changing only the surface's pixels inside clip.
+void MakeTileCopy(const SpriteSheet& sheets, Surface& surface, const TileCopy& copy, const ClipRect& clip);
+// The same from a mask and colour picture of their own (a piece scaled beforehand), which
+// must not be the surface drawn on.
+void MakeTileCopyFrom(const Surface& mask, const Surface& colour, Surface& surface, const TileCopy& copy,
+                      const ClipRect& clip);
 
 // What one map character stands for: its top object only (the palette) or all three
 // layers (a colour sample).

@@ -9,6 +9,7 @@
 #include "display/screen.h"
 #include "game/game_world.h"
 #include "platform/text_utils.h"
+#include "platform/ui_text.h"
 
 namespace {
 
@@ -28,11 +29,12 @@ bool Present(const OverlayLine& line) { return line.Size != 0 && !TrimBlanks(lin
 TextStyle StyleOf(const OverlayLine& line) { return TextStyle{std::abs(line.Size), line.Size > 1, line.Colour}; }
 
 // "Level 3" and "Easy Start", or "Level" and "3" for a level without a name.
-OverlayMessage Announcement(const Screen& screen, const std::string& word) {
+// The word alone, and the word with the number as %1.
+OverlayMessage Announcement(const Screen& screen, const std::string& word, const std::string& numbered) {
     const GameWorld& world = screen.World();
     const std::string number = std::to_string(world.Set.CurrentLevel);
-    const std::string& name = world.Level.Name;
-    return {{name.empty() ? word : word + " " + number, kOrange, -9}, {name.empty() ? number : name, kYellow, 14}};
+    const std::string name = ShownLevelText(world.Set, world.Level.Name);
+    return {{name.empty() ? word : Ui::Format(numbered, {number}), kOrange, -9}, {name.empty() ? number : name, kYellow, 14}};
 }
 
 // A failed level can be taken back step by step as well as played again: "any key: try
@@ -53,32 +55,34 @@ OverlayMessage ModeMessage(const Screen& screen) {
     if (game.InBonusLevel || mode == GameMode::SetComplete) {
         if (mode == GameMode::SetComplete) {
             const bool standard = SamePath(world.Set.SetPath, world.Set.StandardSetPath);
-            return {{"Congratulations!", kGreen, 9},
-                    {std::string("You have completed ") + (standard ? kProgramTitle : "this set of levels"), kCyan, 11}};
+            return {{Ui::Tr("Congratulations!"), kGreen, 9},
+                    {standard ? Ui::Format(Ui::Tr("You have completed %1"), {kProgramTitle})
+                              : Ui::Tr("You have completed this set of levels"),
+                     kCyan, 11}};
         }
-        if (mode == GameMode::LevelIntro) return {{"Bonus Level", kCyan, 14}, {}};
-        if (mode == GameMode::LevelComplete) return {{"End of Bonus Level", kWhite, 11}, {}};
+        if (mode == GameMode::LevelIntro) return {{Ui::Tr("Bonus Level"), kCyan, 14}, {}};
+        if (mode == GameMode::LevelComplete) return {{Ui::Tr("End of Bonus Level"), kWhite, 11}, {}};
         return {};
     }
     if (game.Testing) {
         switch (mode) {
-            case GameMode::LevelIntro: return Announcement(screen, "Testing Level");
+            case GameMode::LevelIntro: return Announcement(screen, Ui::Tr("Testing Level"), Ui::Tr("Testing Level %1"));
             case GameMode::LevelFailed:
-                return {{"Testing Level", kRed, -9}, {"Level Failed", kWhite, 11}, RewindHint(world)};
-            case GameMode::GameOver: return {{"Testing Level", kRed, -9}, {"Level Failed", kWhite, 11}};
-            case GameMode::LevelComplete: return {{"Testing Level", kGreen, -9}, {"Level Complete", kWhite, 11}};
+                return {{Ui::Tr("Testing Level"), kRed, -9}, {Ui::Tr("Level Failed"), kWhite, 11}, RewindHint(world)};
+            case GameMode::GameOver: return {{Ui::Tr("Testing Level"), kRed, -9}, {Ui::Tr("Level Failed"), kWhite, 11}};
+            case GameMode::LevelComplete: return {{Ui::Tr("Testing Level"), kGreen, -9}, {Ui::Tr("Level Complete"), kWhite, 11}};
             default: return {};
         }
     }
     switch (mode) {
-        case GameMode::LevelIntro: return Announcement(screen, "Level");
+        case GameMode::LevelIntro: return Announcement(screen, Ui::Tr("Level"), Ui::Tr("Level %1"));
         case GameMode::LevelFailed: {
             OverlayLine hint = RewindHint(world);
-            if (Present(hint)) return {{"Level Failed", kRed, 11}, std::move(hint)};
-            return {{"Level Failed", kRed, 11}, {"Try again...", kWhite, 9}};
+            if (Present(hint)) return {{Ui::Tr("Level Failed"), kRed, 11}, std::move(hint)};
+            return {{Ui::Tr("Level Failed"), kRed, 11}, {Ui::Tr("Try again..."), kWhite, 9}};
         }
-        case GameMode::LevelComplete: return {{"Congratulations!", kGreen, 9}, {"Level Complete", kWhite, 11}};
-        case GameMode::GameOver: return {{"Game Over", kRed, 20}, {}};
+        case GameMode::LevelComplete: return {{Ui::Tr("Congratulations!"), kGreen, 9}, {Ui::Tr("Level Complete"), kWhite, 11}};
+        case GameMode::GameOver: return {{Ui::Tr("Game Over"), kRed, 20}, {}};
         default: return {};
     }
 }

@@ -9,6 +9,7 @@
 #include "display/screen.h"
 #include "game/game_world.h"
 #include "platform/text_utils.h"
+#include "platform/ui_text.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void EditorPointerState(const Screen& screen, const EditorPointerInputs& editor,
     out.ShowsHint = true;
     const InputState& input = world.input;
     if (PaletteItemAt(screen, input.PointerX, input.PointerY) != 0) {
-        out.Hint = "Click to select this block.";
+        out.Hint = Ui::Tr(kSelectBlockHint);
         out.Shape = PointerShape::UpArrow;
         return;
     }

@@ -7,6 +7,7 @@
 
 #include "display/display_state.h"
 #include "display/sprite_sheet.h"
+#include "display/view_cache.h"
 #include "display/view_geometry.h"
 #include "platform/surface.h"
 #include "platform/text_drawer.h"
@@ -27,6 +28,7 @@ struct Screen {
     Surface window;                         // the main window's client area
     std::array<Surface, 2> groundBuffers;   // picDraw(0), picDraw(1): the Terrain layer in frames 0 and 1
     DisplayState display;                   // client size, control places, status area, info bar cache
+    ViewCache viewCache;                    // what the last redraw of the view left for the next
     FixedWidthTextDrawer plainText;
     TextDrawer* textDrawer = &plainText;    // the window installs the desktop's text drawing
 

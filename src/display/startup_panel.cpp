@@ -11,8 +11,16 @@ namespace {
 constexpr int kPlantX = 326, kPlantY = 117, kPlantSize = 64;
 constexpr int kCaptionX = 269, kCaptionY = 181, kCaptionWidth = 91, kCaptionHeight = 18;
 constexpr int kButtonGap = 12;
+constexpr int kButtonMargin = 12;   // the least room left and right of the row
 
 }  // namespace
+
+int SplashButtonRowWidth(const Screen& screen) {
+    const auto& buttons = screen.display.cmdSplash;
+    int width = kButtonGap * (static_cast<int>(buttons.size()) - 1) + 2 * kButtonMargin;
+    for (const ControlPlace& button : buttons) width += button.Width;
+    return width;
+}
 
 int SplashButtonHeight(const Screen& screen) {
     int height = 0;
@@ -29,7 +37,7 @@ void LayOutStartupScreen(Screen& screen) {
     int widths = 0;
     for (const ControlPlace& button : buttons) widths += button.Width;
     const int count = static_cast<int>(buttons.size());
-    int x = std::max((d.ScaleWidth - widths - kButtonGap * (count - 1)) / 2, 12);
+    int x = std::max((d.ScaleWidth - widths - kButtonGap * (count - 1)) / 2, kButtonMargin);
     for (ControlPlace& button : buttons) {
         button.Left = x;
         button.Top = d.ScaleHeight - button.Height - 8;

@@ -5,13 +5,17 @@
 #include <array>
 
 #include "platform/surface.h"
+#include "platform/ui_text.h"
 
 struct Screen;
 
 // cmdSplash(0..2): start a new game, load a game, create levels.
-inline constexpr std::array<const char*, 3> kSplashCaptions = {"Start a new game", "Load an existing game",
-                                                               "Create your own levels"};
+inline constexpr std::array<const char*, 3> kSplashCaptions = {
+    Ui::Mark("Start a new game"), Ui::Mark("Load an existing game"), Ui::Mark("Create your own levels")};
 inline constexpr Pixel kSplashButtonColour = Rgb(255, 192, 128);
+
+// The client width the three buttons need side by side, with their gaps and the margins.
+int SplashButtonRowWidth(const Screen& screen);
 
 // The height the buttons take from the client area (the tallest of them).
 int SplashButtonHeight(const Screen& screen);

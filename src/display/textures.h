@@ -4,16 +4,24 @@
 // same for the colour and texture dialog's sample and colour list.
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "levels/level_record.h"
 #include "platform/surface.h"
+#include "platform/ui_text.h"
 
 struct SpriteSheet;
 
-// The dialog's texture lists, items separated by "|" and numbered from 0.
-inline constexpr std::array<std::string_view, 3> kTextureNames{
-    "Grass|Sand|Ice|Earth|Stone|Tiling|Stars", "Normal|Calm", "Normal|Embossed|Flat"};
+// The dialog's texture lists, numbered from 0, for the background, the lakes and the walls.
+inline constexpr const char* kBackTextureNames[] = {Ui::Mark("Grass"), Ui::Mark("Sand"),   Ui::Mark("Ice"),
+                                                    Ui::Mark("Earth"), Ui::Mark("Stone"),  Ui::Mark("Tiling"),
+                                                    Ui::Mark("Stars")};
+inline constexpr const char* kLakeTextureNames[] = {Ui::Mark("Normal"), Ui::Mark("Calm")};
+inline constexpr const char* kWallTextureNames[] = {Ui::Mark("Normal"), Ui::Mark("Embossed"), Ui::Mark("Flat")};
+inline constexpr std::array<std::span<const char* const>, 3> kTextureNames{
+    std::span<const char* const>(kBackTextureNames), std::span<const char* const>(kLakeTextureNames),
+    std::span<const char* const>(kWallTextureNames)};
 
 // A texture's source pattern in the colour sheet: 18 pixels wide.
 struct TexturePattern {

@@ -7,9 +7,10 @@
 #include "game/board.h"
 #include "display/screen.h"
 #include "game/game_world.h"
+#include "platform/ui_text.h"
 
 std::string StretchCaptionWithoutAccessKey() {
-    std::string caption = kStretchCaption;
+    std::string caption = Ui::Tr(kStretchCaption);
     caption.erase(std::remove(caption.begin(), caption.end(), '&'), caption.end());
     return caption;
 }

@@ -2,10 +2,11 @@
 // The editor's zoom, the scroll bars, and the board cell under the pointer.
 
 #include <string>
+#include "platform/ui_text.h"
 
 struct Screen;
 
-inline constexpr const char* kStretchCaption = "&Stretch to fill screen";   // mnuStretch
+inline constexpr const char* kStretchCaption = Ui::Mark("&Stretch to fill screen");   // mnuStretch
 // The caption as a sentence shows it: without the access-key marker.
 std::string StretchCaptionWithoutAccessKey();
 

@@ -3,6 +3,8 @@
 #include "display/screen.h"
 #include "game/game_world.h"
 #include "platform/file_utils.h"
+#include "levels/undo_history.h"
+#include "platform/ui_text.h"
 
 namespace {
 
@@ -68,9 +70,9 @@ InterfaceState ComputeInterfaceState(const InterfaceInputs& in) {
     for (int i = 0; i < 3; ++i) add("cmdSplash_" + std::to_string(i), Shown(mode == GameMode::Idle));
 
     EntryState newGame = Shown(true);
-    newGame.Caption = editing      ? "&Finish editing and play game"
-                      : in.Testing ? "&Finish testing and play game"
-                                   : "&New game";
+    newGame.Caption = editing      ? Ui::Tr("&Finish editing and play game")
+                      : in.Testing ? Ui::Tr("&Finish testing and play game")
+                                   : Ui::Tr("&New game");
     add("mnuNewGame", newGame);
 
     const bool loadShown = !editing && !in.Testing;
@@ -80,9 +82,9 @@ InterfaceState ComputeInterfaceState(const InterfaceInputs& in) {
     const bool saveNewShown = !in.Testing && inProgress;
     const bool saveAgainShown = lastSaved && saveNewShown;
     EntryState saveNew = Shown(saveNewShown);
-    saveNew.Caption = saveAgainShown ? "&Save (under a new name)..." : "&Save game...";
+    saveNew.Caption = saveAgainShown ? Ui::Tr("&Save (under a new name)...") : Ui::Tr("&Save game...");
     EntryState saveAgain = Shown(saveAgainShown);
-    saveAgain.Caption = "Save &as \"" + in.LastSavedName + "\"";
+    saveAgain.Caption = Ui::Format(Ui::Tr("Save &as \"%1\""), {in.LastSavedName});
     add("mnuSaveGame_1", saveNew);
     add("mnuSaveGame_0", saveAgain);
     add("mnuGameBar1", Shown(saveNewShown || saveAgainShown));
@@ -151,10 +153,10 @@ InterfaceState ComputeInterfaceState(const InterfaceInputs& in) {
     if (canSkip) {
         next.Visible = true;
         next.Enabled = true;
-        next.Caption = "Skip to &next level";
+        next.Caption = Ui::Tr("Skip to &next level");
     } else {
         next.Visible = editingOrTesting;
-        next.Caption = "&Next";
+        next.Caption = Ui::Tr("&Next");
         previous.Visible = editingOrTesting;
     }
     if (!canSkip && editingOrTesting) {
@@ -182,7 +184,7 @@ InterfaceState ComputeInterfaceState(const InterfaceInputs& in) {
     add("mnuLevelBar3", Shown(editing));
 
     EntryState test = Shown(editingOrTesting);
-    test.Caption = in.Testing ? "Finish &testing level" : "&Test this level";
+    test.Caption = in.Testing ? Ui::Tr("Finish &testing level") : Ui::Tr("&Test this level");
     add("mnuTestLevel", test);
     add("mnuLevelBar4", Shown(editingOrTesting));
 
@@ -196,9 +198,9 @@ InterfaceState ComputeInterfaceState(const InterfaceInputs& in) {
     // Undo and redo name the step they act on; they are offered in the editor only.
     EntryState undo = Shown(editing), redo = Shown(editing);
     undo.Enabled = !in.UndoName.empty();
-    undo.Caption = in.UndoName.empty() ? "&Undo" : "&Undo " + in.UndoName;
+    undo.Caption = UndoCaptionFor(in.UndoName);
     redo.Enabled = !in.RedoName.empty();
-    redo.Caption = in.RedoName.empty() ? "&Redo" : "&Redo " + in.RedoName;
+    redo.Caption = RedoCaptionFor(in.RedoName);
     add("mnuUndo", undo);
     add("mnuRedo", redo);
     add("mnuLevelBarUndo", Shown(editing));
@@ -209,7 +211,7 @@ InterfaceState ComputeInterfaceState(const InterfaceInputs& in) {
 
     if (editing) {
         out.Caption.NamesSet = true;
-        out.Caption.FileName = in.SetPath.empty() ? std::string("Untitled.qby") : SplitPath(in.SetPath).name;
+        out.Caption.FileName = in.SetPath.empty() ? Ui::Tr("Untitled.qby") : SplitPath(in.SetPath).name;
         out.Caption.Modified = in.Modified;
     }
     return out;

@@ -30,7 +30,7 @@ frmAbout::frmAbout(Services& services, std::string webAddress, const QIcon& icon
       services_(services),
       webAddress_(std::move(webAddress)) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
 
     auto* imgIcon = NamedLabel(QString(), "imgIcon", this);
     imgIcon->setPixmap(icon.pixmap(48, 48));
@@ -41,20 +41,25 @@ frmAbout::frmAbout(Services& services, std::string webAddress, const QIcon& icon
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.5);
     lblTitle->setFont(bold);
-    auto* lblVersion = NamedLabel(QStringLiteral("Version ") + ToQString(FullVersionText()), "lblVersion", this);
+    auto* lblVersion = NamedLabel(tr("Version %1").arg(ToQString(FullVersionText())), "lblVersion", this);
     auto* linHeading = new QFrame(this);
     linHeading->setObjectName(QStringLiteral("linHeading"));
     linHeading->setFrameShape(QFrame::HLine);
     auto* lblInfo = NamedLabel(ToQString(AboutInformationText()), "lblInfo", this);
     lblInfo->setWordWrap(true);
     lblWeb_ = NamedLabel(ToQString(WebHostName(webAddress_)), "lblWeb", this);
-    lblWeb_->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+    // The desktop theme's link colour (blue on a light theme, a light blue on a dark one),
+    // underlined; it follows the palette when the theme changes.
+    lblWeb_->setForegroundRole(QPalette::Link);
+    QFont underlined = lblWeb_->font();
+    underlined.setUnderline(true);
+    lblWeb_->setFont(underlined);
     lblWeb_->setCursor(Qt::PointingHandCursor);
     lblWeb_->installEventFilter(this);
-    auto* lblLegal = NamedLabel(ToQString(kLegalNotice), "lblLegal", this);
+    auto* lblLegal = NamedLabel(TrUi(kLegalNotice), "lblLegal", this);
     lblLegal->setWordWrap(true);
 
-    auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    auto* cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

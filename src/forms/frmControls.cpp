@@ -36,18 +36,18 @@ int SelectedData(const QComboBox* list) { return static_cast<int>(list->currentD
 frmControls::frmControls(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setObjectName(QStringLiteral("frmControls"));
-    setWindowTitle(QStringLiteral("Controls"));
+    setWindowTitle(tr("Controls"));
 
     BuildKeyboardFrame();
     BuildMouseFrame();
     BuildCatchPanel();
 
-    cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK_ = new QPushButton(tr("OK"), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
     cmdOK_->setDefault(true);
-    cmdCancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel_ = new QPushButton(tr("Cancel"), this);
     cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
-    cmdReset_ = new QPushButton(QStringLiteral("Reset"), this);
+    cmdReset_ = new QPushButton(tr("Reset"), this);
     cmdReset_->setObjectName(QStringLiteral("cmdReset"));
     connect(cmdOK_, &QPushButton::clicked, this, &frmControls::OnOk);
     connect(cmdCancel_, &QPushButton::clicked, this, &frmControls::reject);
@@ -70,7 +70,7 @@ frmControls::frmControls(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(
 }
 
 void frmControls::BuildKeyboardFrame() {
-    fraKeys_ = new QGroupBox(QStringLiteral("Keyboard controls"), this);
+    fraKeys_ = new QGroupBox(tr("Keyboard controls"), this);
     fraKeys_->setObjectName(QStringLiteral("fraKeys"));
     auto* grid = new QGridLayout(fraKeys_);
     const std::vector<ListEntry> keys = KeyListEntries();
@@ -80,7 +80,7 @@ void frmControls::BuildKeyboardFrame() {
         auto* list = new QComboBox(fraKeys_);
         list->setObjectName(Indexed("cmbKey", row));
         Fill(list, keys);
-        auto* select = new QPushButton(QStringLiteral("Select"), fraKeys_);
+        auto* select = new QPushButton(tr("Select"), fraKeys_);
         select->setObjectName(Indexed("cmdSelect", row));
         select->setAutoDefault(false);
         connect(select, &QPushButton::clicked, this, [this, row] { StartCatching(row); });
@@ -91,14 +91,14 @@ void frmControls::BuildKeyboardFrame() {
         grid->addWidget(select, gridRow, 2);
         cmbKey_[static_cast<std::size_t>(row)] = list;
     }
-    auto* note = new QLabel(QLatin1String(kBossKeyNote), fraKeys_);
+    auto* note = new QLabel(TrUi(kBossKeyNote), fraKeys_);
     note->setObjectName(QStringLiteral("lblBossNote"));
     note->setWordWrap(true);
     grid->addWidget(note, kStepControlCount, 0, 1, 3);
 }
 
 void frmControls::BuildMouseFrame() {
-    fraMouse_ = new QGroupBox(QStringLiteral("Mouse controls"), this);
+    fraMouse_ = new QGroupBox(tr("Mouse controls"), this);
     fraMouse_->setObjectName(QStringLiteral("fraMouse"));
     auto* grid = new QGridLayout(fraMouse_);
     const std::vector<ListEntry> actions = MouseListEntries();
@@ -128,10 +128,10 @@ void frmControls::BuildCatchPanel() {
     lblCatchName_->setFont(bold);
     imgCatchIcon_ = new QLabel(fraCatch_);
     imgCatchIcon_->setObjectName(QStringLiteral("imgCatchIcon"));
-    auto* prompt = new QLabel(QLatin1String(kCatchKeyPrompt), fraCatch_);
+    auto* prompt = new QLabel(TrUi(kCatchKeyPrompt), fraCatch_);
     prompt->setObjectName(QStringLiteral("lblCatchPrompt"));
     prompt->setWordWrap(true);
-    auto* cancel = new QLabel(QLatin1String(kCatchKeyCancelNote), fraCatch_);
+    auto* cancel = new QLabel(TrUi(kCatchKeyCancelNote), fraCatch_);
     cancel->setObjectName(QStringLiteral("lblCatchCancel"));
 
     auto* heading = new QHBoxLayout;
@@ -196,7 +196,7 @@ bool frmControls::eventFilter(QObject* watched, QEvent* event) {
     // 0 is the number of no key at all: a key without a number of its own cannot be bound.
     const KeyCatch answer = code == 0 ? KeyCatch::Refused : CatchKey(code);
     if (answer == KeyCatch::Refused) {
-        Inform(ctx_.services, kCannotUseKeyMessage, MessageIcon::Warning);
+        Inform(ctx_.services, Ui::Tr(kCannotUseKeyMessage), MessageIcon::Warning);
         fraCatch_->setFocus();
         return true;
     }

@@ -18,7 +18,7 @@ frmHelp::frmHelp(const std::string& helpPath, QWidget* parent) : QDialog(parent,
     txtHelp_->setSearchPaths({page.absolutePath()});
     txtHelp_->setSource(QUrl::fromLocalFile(page.absoluteFilePath()));
     const QString title = txtHelp_->documentTitle();
-    setWindowTitle(title.isEmpty() ? QStringLiteral("Quillaby instructions") : title);
+    setWindowTitle(title.isEmpty() ? tr("Quillaby instructions") : title);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);

@@ -29,7 +29,7 @@ frmHighScores::frmHighScores(HighScoreTable& table, int newEntryIndex, Services&
       storage_(storage),
       grouping_(grouping) {
     setObjectName(QStringLiteral("frmHighScores"));
-    setWindowTitle(ToQString(kHighScoresCaption));
+    setWindowTitle(TrUi(kHighScoresCaption));
     setStyleSheet(QStringLiteral("QDialog#frmHighScores { background-color: rgb(255, 224, 192); }"
                                  "QLabel { color: black; }"));
 
@@ -38,13 +38,13 @@ frmHighScores::frmHighScores(HighScoreTable& table, int newEntryIndex, Services&
     imgIcon->setPixmap(icon.pixmap(48, 48));
 
     // The title and the congratulation share one place; the state shows one of them.
-    lblTitle_ = new QLabel(ToQString(kHighScoresTitle), this);
+    lblTitle_ = new QLabel(TrUi(kHighScoresTitle), this);
     lblTitle_->setObjectName(QStringLiteral("lblTitle"));
     QFont titleFont = lblTitle_->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
     lblTitle_->setFont(titleFont);
-    lblInfo_ = new QLabel(ToDisplayText(kHighScoreCongratulation), this);
+    lblInfo_ = new QLabel(ToDisplayText(Ui::Tr(kHighScoreCongratulation)), this);
     lblInfo_->setObjectName(QStringLiteral("lblInfo"));
     auto* heading = new QWidget(this);
     auto* headingStack = new QStackedLayout(heading);
@@ -80,7 +80,7 @@ frmHighScores::frmHighScores(HighScoreTable& table, int newEntryIndex, Services&
     // The name box lies over the new row's name label, at its left, centred on it.
     txtName_ = new QLineEdit(this);
     txtName_->setObjectName(QStringLiteral("txtName"));
-    txtName_->setToolTip(ToQString(kEnterNameTip));
+    txtName_->setToolTip(TrUi(kEnterNameTip));
     txtName_->setMaxLength(kMaxHighScoreNameLength);
     txtName_->hide();
     if (newEntryIndex >= 0 && newEntryIndex < kHighScoreRows) {
@@ -92,10 +92,10 @@ frmHighScores::frmHighScores(HighScoreTable& table, int newEntryIndex, Services&
     connect(txtName_, &QLineEdit::editingFinished, this,
             [this] { txtName_->setText(ToQString(CleanHighScoreName(FromQString(txtName_->text())))); });
 
-    cmdClear_ = new QPushButton(QStringLiteral("Clear High Scores"), this);
+    cmdClear_ = new QPushButton(tr("Clear High Scores"), this);
     cmdClear_->setObjectName(QStringLiteral("cmdClear"));
     cmdClear_->setAutoDefault(false);
-    cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK_ = new QPushButton(tr("OK"), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
     cmdOK_->setDefault(true);
     connect(cmdOK_, &QPushButton::clicked, this, &frmHighScores::OnOk);

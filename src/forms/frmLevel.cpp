@@ -20,7 +20,7 @@ constexpr int kNameLength = 40;
 frmLevel::frmLevel(Context& ctx, QWidget* parent)
     : QDialog(parent), ctx_(ctx), dialog_(OpenLevelProperties(ctx.Level)) {
     setObjectName("frmLevel");
-    setWindowTitle("Level Properties");
+    setWindowTitle(tr("Level Properties"));
 
     txtLevelName_ = new QLineEdit(this);
     txtLevelName_->setObjectName("txtLevelName");
@@ -30,9 +30,9 @@ frmLevel::frmLevel(Context& ctx, QWidget* parent)
     for (QLineEdit* box : {txtLevelName_, txtHint_})
         connect(box, &QLineEdit::editingFinished, this, [this, box] { NameOrHintLeft(box); });
 
-    optTime_[0] = new QRadioButton("Unlimited", this);
+    optTime_[0] = new QRadioButton(tr("&Unlimited"), this);
     optTime_[0]->setObjectName("optTime_0");
-    optTime_[1] = new QRadioButton("Time limit:", this);
+    optTime_[1] = new QRadioButton(tr("&Time limit:"), this);
     optTime_[1]->setObjectName("optTime_1");
     for (int i = 0; i < 2; ++i) {
         QLineEdit* box = new QLineEdit(this);
@@ -49,18 +49,23 @@ frmLevel::frmLevel(Context& ctx, QWidget* parent)
     lblStats_->setObjectName("lblStats");
     lblStats_->setWordWrap(true);
 
-    QPushButton* ok = new QPushButton("OK", this);
+    QPushButton* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName("cmdOK");
     ok->setDefault(true);
-    QPushButton* cancel = new QPushButton("Cancel", this);
+    QPushButton* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName("cmdCancel");
     connect(ok, &QPushButton::clicked, this, &frmLevel::OnOk);
     connect(cancel, &QPushButton::clicked, this, &frmLevel::reject);
 
     QGridLayout* grid = new QGridLayout;
-    grid->addWidget(new QLabel("Name of level:", this), 0, 0);
+    // Alt and the underlined letter reach the box beside each label.
+    QLabel* nameLabel = new QLabel(tr("&Name of level:"), this);
+    nameLabel->setBuddy(txtLevelName_);
+    QLabel* hintLabel = new QLabel(tr("H&int:"), this);
+    hintLabel->setBuddy(txtHint_);
+    grid->addWidget(nameLabel, 0, 0);
     grid->addWidget(txtLevelName_, 0, 1);
-    grid->addWidget(new QLabel("Hint:", this), 1, 0);
+    grid->addWidget(hintLabel, 1, 0);
     grid->addWidget(txtHint_, 1, 1);
     QHBoxLayout* time = new QHBoxLayout;
     time->addWidget(optTime_[0]);
@@ -129,6 +134,8 @@ void frmLevel::OnOk() {
     if (!result.Accepted) {
         ShowBoxes();
         if (result.FocusBox >= 0 && result.FocusBox < 2) txtTime_[static_cast<std::size_t>(result.FocusBox)]->setFocus();
+        if (result.FocusBox == NameBox) txtLevelName_->setFocus();
+        if (result.FocusBox == HintBox) txtHint_->setFocus();
         return;
     }
     applied_ = true;

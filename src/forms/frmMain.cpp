@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
@@ -13,8 +15,10 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 
 #include <cmath>
+#include <optional>
 
 #include "display/level_list.h"
 #include "display/pointer_state.h"
@@ -32,6 +36,8 @@
 #include "shell/editor_mouse.h"
 #include "shell/context.h"
 #include "shell/help.h"
+#include "shell/options.h"
+#include "display/startup_panel.h"
 #include "shell/program_info.h"
 #include "shell/recovery_copy.h"
 #include "shell/sound_speed_menu.h"
@@ -41,6 +47,7 @@
 namespace {
 
 constexpr int kTwipsPerInch = 1440;
+constexpr int kExposeWaitMs = 2000;   // a desktop that never shows the window is not waited for longer
 
 // The game's numbering of mouse buttons: 1 left, 2 right, 4 middle.
 int ButtonNumber(Qt::MouseButton button) {
@@ -106,24 +113,31 @@ void frmMain::BuildControls() {
     timRewind_->setObjectName("timRewind");
     connect(timRewind_, &QTimer::timeout, this, &frmMain::OnRewindTimer);
 
-    cmdPaused_ = new QPushButton("Paused", picView_);
+    cmdPaused_ = new QPushButton(tr("Paused"), picView_);
     cmdPaused_->setObjectName("cmdPaused");
     cmdPaused_->setFocusPolicy(Qt::NoFocus);
-    cmdPaused_->resize(120, 40);
+    cmdPaused_->resize(std::max(120, cmdPaused_->sizeHint().width()), std::max(40, cmdPaused_->sizeHint().height()));
     cmdPaused_->hide();
     connect(cmdPaused_, &QPushButton::clicked, this, &frmMain::OnPausedButton);
     controls_.insert("cmdPaused", cmdPaused_);
 
-    const char* splashCaptions[] = {"Start a new game", "Load an existing game", "Create your own levels"};
     for (int i = 0; i < 3; ++i) {
-        QPushButton* button = new QPushButton(splashCaptions[i], picView_);
+        QPushButton* button = new QPushButton(QCoreApplication::translate("Ui", kSplashCaptions[static_cast<std::size_t>(i)]), picView_);
         button->setObjectName(QString("cmdSplash_%1").arg(i));
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::StrongFocus);   // reached with Tab, as desktop buttons are
         button->setStyleSheet("background-color: rgb(255, 192, 128); color: black;");
         button->hide();
         cmdSplash_[static_cast<std::size_t>(i)] = button;
         controls_.insert(button->objectName(), button);
+        // As wide and tall as the caption needs in the desktop's font and the player's
+        // language, never smaller than the layout's own size; the panel is laid out from these.
+        ControlPlace& place = ctx_.display.cmdSplash[static_cast<std::size_t>(i)];
+        const QSize needed = button->sizeHint();
+        place.Width = std::max(place.Width, needed.width());
+        place.Height = std::max(place.Height, needed.height());
     }
+    // The smallest window still shows the three buttons whole, side by side.
+    picView_->setMinimumWidth(std::max(kMinimumClientWidth, SplashButtonRowWidth(ctx_)));
     connect(cmdSplash_[0], &QPushButton::clicked, this, &frmMain::OnNewGame);
     connect(cmdSplash_[1], &QPushButton::clicked, this, &frmMain::OnLoadGame);
 
@@ -168,6 +182,9 @@ void frmMain::ConnectMenus() {
     ConnectCommand(m_.mnuExit, &frmMain::OnExit);
     for (int i = 0; i < 5; ++i)
         connect(m_.mnuSpeed[static_cast<std::size_t>(i)], &QAction::triggered, this, [this, i] { OnSpeed(i); });
+    for (int i = 0; i < kLanguageChoices; ++i)
+        connect(m_.mnuLanguage[static_cast<std::size_t>(i)], &QAction::triggered, this, [this, i] { OnLanguage(i); });
+    ShowLanguageChoice();
     for (int i = 0; i < 2; ++i)
         connect(m_.mnuAnimation[static_cast<std::size_t>(i)], &QAction::triggered, this, [this, i] { OnAnimation(i); });
     for (int i = 0; i < 3; ++i)
@@ -203,6 +220,9 @@ void frmMain::UpdateInterface() {
         }
     }
     if (ctx_.Mode != GameMode::Playing) clockStandsAfterRewind_ = false;   // only a rewound level waits for a key
+    // A control the mode hid (the editor's level list) must not keep the keyboard.
+    if (QWidget* focus = focusWidget(); focus != nullptr && focus != picView_ && !focus->isVisible())
+        picView_->setFocus();
     if (state.ClockEnabled && !timAnimate_->isActive()) timAnimate_->start();
     if (!state.ClockEnabled) timAnimate_->stop();
     timAnimate_->setInterval(ClockInterval(ctx_.SpeedSetting));
@@ -275,6 +295,19 @@ void frmMain::ShowPopUpMenu() {
     m_.mnuPopUp->popup(QCursor::pos());
 }
 
+void frmMain::LevelStarted() { picView_->setFocus(); }
+
+void frmMain::ShowNow() {
+    UpdateInterface();
+    PresentView();
+    // The desktop shows a new window a little after show(); the picture can go up only then.
+    QElapsedTimer waited;
+    waited.start();
+    while (windowHandle() != nullptr && !windowHandle()->isExposed() && waited.elapsed() < kExposeWaitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    repaint();
+}
+
 void frmMain::PresentView() {
     PlaceControls();
     picView_->update();
@@ -307,66 +340,101 @@ void frmMain::CentrePausedButton() {
 
 // ---- Placement ----
 
+namespace {
+
+// Qt reports no real position of a window on Wayland, and cannot place one there.
+bool DesktopHasPositions() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+// The desktop's frame around the client area; nothing before the desktop has framed the
+// window (or where it draws no frame at all).
+std::optional<PixelMargins> DesktopFrame(const QWidget& window) {
+    const QRect outer = window.frameGeometry(), client = window.geometry();
+    const PixelMargins frame{client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
+                             outer.bottom() - client.bottom()};
+    if (frame == PixelMargins{}) return std::nullopt;
+    return frame;
+}
+
+}  // namespace
+
 void frmMain::SaveFormPosition() {
     const QScreen* screen = this->screen();
     if (screen == nullptr) return;
     const double twipsX = kTwipsPerInch / screen->logicalDotsPerInchX();
     const double twipsY = kTwipsPerInch / screen->logicalDotsPerInchY();
     // Outer frame and client area read at the same moment, so they always agree: before the
-    // desktop has framed the window both are the client area and the margins are 0.
+    // desktop has framed the window both are the client area, and the margins are not known.
     const QRect outer = frameGeometry();
-    const QRect client = geometry();
     auto twips = [](int pixels, double perPixel) { return std::llround(pixels * perPixel); };
     WindowPlacement normal;
-    FrameMargins frame;
     normal.Left = twips(outer.x(), twipsX);
     normal.Top = twips(outer.y(), twipsY);
     normal.Width = twips(outer.width(), twipsX);
     normal.Height = twips(outer.height(), twipsY);
-    frame.Left = twips(client.left() - outer.left(), twipsX);
-    frame.Top = twips(client.top() - outer.top(), twipsY);
-    frame.Right = twips(outer.right() - client.right(), twipsX);
-    frame.Bottom = twips(outer.bottom() - client.bottom(), twipsY);
+    std::optional<FrameMargins> frame;
+    if (const std::optional<PixelMargins> shown = DesktopFrame(*this))
+        frame = FrameMargins{twips(shown->Left, twipsX), twips(shown->Top, twipsY), twips(shown->Right, twipsX),
+                             twips(shown->Bottom, twipsY)};
     const WindowState state = isMinimized()   ? WindowState::Minimised
                               : isMaximized() ? WindowState::Maximised
                                               : WindowState::Normal;
-    ::SaveFormPosition(ctx_.storage, state, isVisible(), normal, frame);
+    ::SaveFormPosition(ctx_.storage, state, isVisible(), normal, frame, DesktopHasPositions());
 }
 
 bool frmMain::RestoreFormPosition() {
     const QScreen* screen = this->screen();
     if (screen == nullptr) return false;
-    const double twipsX = kTwipsPerInch / screen->logicalDotsPerInchX();
-    const double twipsY = kTwipsPerInch / screen->logicalDotsPerInchY();
-    auto pixelsX = [twipsX](long long twips) { return static_cast<int>(std::lround(static_cast<double>(twips) / twipsX)); };
-    auto pixelsY = [twipsY](long long twips) { return static_cast<int>(std::lround(static_cast<double>(twips) / twipsY)); };
     if (QLayout* frameLayout = layout()) frameLayout->activate();
-    // The window's own part around the view (the menu bar), and the desktop's frame: known
-    // once the window is shown, else as it was stored.
+    // The window's own part around the view (the menu bar), and the screen's free area
+    // (without the desktop's panels), wherever it lies among the screens.
     const QSize chrome = size() - picView_->size();
-    const QRect client = geometry(), shown = frameGeometry();
-    const QMargins shownFrame(client.left() - shown.left(), client.top() - shown.top(), shown.right() - client.right(),
-                              shown.bottom() - client.bottom());
-    // The screen's free area (without the desktop's panels), wherever it lies among the screens.
     const QRect available = screen->availableGeometry();
-    const WindowSize screenSize{std::llround(available.width() * twipsX), std::llround(available.height() * twipsY)};
-    auto placementWith = [&](const QMargins& frame) {
-        const WindowSize minimum = MinimumWindowSize(twipsX, twipsY, chrome.width() + frame.left() + frame.right(),
-                                                     chrome.height() + frame.top() + frame.bottom());
-        return RestorePlacement(ctx_.storage, minimum, screenSize);
-    };
-    WindowPlacement placement = placementWith(shownFrame);
-    QMargins frame = shownFrame;
-    if (!isVisible()) {
-        const FrameMargins stored = RestoreFrameMargins(ctx_.storage, placement);
-        frame = QMargins(pixelsX(stored.Left), pixelsY(stored.Top), pixelsX(stored.Right), pixelsY(stored.Bottom));
-        placement = placementWith(frame);
-    }
-    const QRect outer(available.x() + pixelsX(placement.Left), available.y() + pixelsY(placement.Top),
-                      pixelsX(placement.Width), pixelsY(placement.Height));
-    // Placing the client area puts it exactly where it was; the frame goes around it.
-    setGeometry(outer.marginsRemoved(frame));
-    return placement.Maximised;
+    PlacementScreen place;
+    place.Available = {available.x(), available.y(), available.width(), available.height()};
+    place.TwipsPerPixelX = kTwipsPerInch / screen->logicalDotsPerInchX();
+    place.TwipsPerPixelY = kTwipsPerInch / screen->logicalDotsPerInchY();
+    place.ChromeWidth = chrome.width();
+    place.ChromeHeight = chrome.height();
+    place.Positions = DesktopHasPositions();
+    // A window already shown has its frame; before, the stored one stands in for it.
+    const std::optional<PixelMargins> frame =
+        isVisible() ? std::optional<PixelMargins>(DesktopFrame(*this).value_or(PixelMargins{})) : std::nullopt;
+    const RestoredWindow restored = RestoreWindow(ctx_.storage, place, frame);
+    const QRect client(restored.Client.Left, restored.Client.Top, restored.Client.Width, restored.Client.Height);
+    if (restored.Place) setGeometry(client);
+    else resize(client.size());
+    fitWhenNormal_ = restored.Place && restored.Maximised;
+    if (restored.Place && !restored.Maximised) WatchForFrame();
+    return restored.Maximised;
+}
+
+void frmMain::WatchForFrame() {
+    // The desktop frames the window some time after it is shown (or after it leaves the
+    // maximised state) and tells Qt without an event to the window: the frame is looked for
+    // a few seconds long.
+    auto* watch = new QTimer(this);
+    watch->setInterval(50);
+    connect(watch, &QTimer::timeout, this, [this, watch, ticks = 0]() mutable {
+        FitWhenFramed();
+        if (++ticks >= 60) watch->deleteLater();
+    });
+    watch->start();
+}
+
+void frmMain::FitWhenFramed() {
+    if (!isVisible() || isMinimized() || isMaximized() || isFullScreen()) return;
+    const std::optional<PixelMargins> frame = DesktopFrame(*this);
+    const QScreen* screen = this->screen();
+    if (!frame || screen == nullptr) return;
+    const QRect available = screen->availableGeometry();
+    const QRect client = geometry();
+    const QSize chrome = size() - picView_->size();
+    const PixelRect fitted =
+        FitFramedWindow({client.x(), client.y(), client.width(), client.height()}, *frame,
+                        {available.x(), available.y(), available.width(), available.height()},
+                        kMinimumClientWidth + chrome.width(), kMinimumClientHeight + chrome.height());
+    const QRect target(fitted.Left, fitted.Top, fitted.Width, fitted.Height);
+    if (target != client) setGeometry(target);
 }
 
 // ---- Window events ----
@@ -389,6 +457,10 @@ void frmMain::closeEvent(QCloseEvent* event) {
 void frmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && !isActiveWindow()) ReleaseMouseButtons(ctx_);
+    if (event->type() == QEvent::WindowStateChange && fitWhenNormal_ && !isMaximized() && !isMinimized()) {
+        fitWhenNormal_ = false;
+        WatchForFrame();
+    }
     if (event->type() == QEvent::WindowStateChange && isMinimized() && ctx_.Mode == GameMode::Playing) {
         CoreCall call(*this);
         Drive(ctx_, SetGameMode, GameMode::Paused, std::string());

@@ -54,6 +54,11 @@ public:
     void PresentView();
     // For the host: a game has ended; a score that enters the table asks for the name.
     void OfferHighScore(long score);
+    // For the host: a level of any kind has started; the view takes the keyboard.
+    void LevelStarted();
+    // The window's picture brought onto the screen now, once the desktop shows the window:
+    // for a question asked before the event loop runs.
+    void ShowNow();
 
     // The load/save dialog for a game: 0 load, 1 save. True when OK completed its action.
     bool ShowGameDialog(int mode);
@@ -98,6 +103,7 @@ private:
     void ConnectCommand(QAction* action, void (frmMain::*handler)());
     void PlaceControls();
     void CentrePausedButton();
+    bool IsMenuKey(const QKeyEvent* key) const;
     void StorePointer(const QMouseEvent* event);
 
     // Commands
@@ -113,6 +119,8 @@ private:
     void OnSound();
     void OnAllowRewind();
     void OnSpeed(int index);
+    void OnLanguage(int index);
+    void ShowLanguageChoice();
     void OnStretch();
     void OnAnimation(int index);
     void OnInfoBar(int index);
@@ -172,4 +180,9 @@ private:
     CaptionState caption_;   // what the caption shows, from the last UpdateInterface
     int coreDepth_ = 0;
     bool exiting_ = false;
+    // A restored window is fitted inside the screen once more when the desktop has framed it:
+    // for a few seconds after it is shown, or, restored maximised, after it first leaves that.
+    bool fitWhenNormal_ = false;
+    void WatchForFrame();
+    void FitWhenFramed();
 };

@@ -19,6 +19,9 @@
 #include "shell/context.h"
 #include "platform/file_utils.h"
 #include "shell/help.h"
+#include "shell/options.h"
+#include "platform/services.h"
+#include "platform/ui_text.h"
 #include "shell/program_info.h"
 #include "shell/rewind.h"
 #include "shell/sound_speed_menu.h"
@@ -98,6 +101,18 @@ void frmMain::OnAllowRewind() {
     Redraw(ctx_);   // a failed level's message offers rewinding or not
 }
 
+void frmMain::OnLanguage(int index) {
+    const bool changed = index != ReadLanguageChoice(ctx_.storage);
+    WriteLanguageChoice(ctx_.storage, index);
+    ShowLanguageChoice();
+    if (changed) Inform(ctx_.services, Ui::Tr(kLanguageChangedMessage), MessageIcon::Information);
+}
+
+void frmMain::ShowLanguageChoice() {
+    const int chosen = ReadLanguageChoice(ctx_.storage);
+    for (int i = 0; i < kLanguageChoices; ++i) m_.mnuLanguage[static_cast<std::size_t>(i)]->setChecked(i == chosen);
+}
+
 void frmMain::OnSpeed(int index) {
     if (ChooseSpeed(ctx_, index)) UpdateSpeed();
     UpdateInterface();
@@ -136,7 +151,7 @@ void frmMain::OnZoom(int zoom) {
 }
 
 void frmMain::OnHelpContents() {
-    OpenHelpPage(ctx_.services, JoinPath(dataFolder_, kHelpFileName), [this](const std::string& page) {
+    OpenHelpPage(ctx_.services, HelpPagePath(dataFolder_, Ui::Language()), [this](const std::string& page) {
         if (frmHelp_ == nullptr) frmHelp_ = new frmHelp(page, this);   // one window, kept for the run
         frmHelp_->show();
         frmHelp_->raise();

@@ -108,9 +108,19 @@ void frmMain::OnRecoveryTimer() { KeepRecoveryCopy(ctx_, MonotonicMs()); }
 
 bool frmMain::ShowSetDialog(LoadSaveDialog& dialog) { return ShowLoadSaveDialog(dialog, this); }
 
+// A menu entry's key reaches the view only while the entry is off (disabled or hidden): it
+// still belongs to the menu, and the game neither steps nor leaves a level's intro on it.
+bool frmMain::IsMenuKey(const QKeyEvent* key) const {
+    const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+    for (const QAction* action : entries_)
+        if (action->shortcuts().contains(pressed)) return true;
+    return false;
+}
+
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == picView_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
-        IsEditingKey(static_cast<QKeyEvent*>(event)))
-        return true;
+    if (watched == picView_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (IsEditingKey(key) || IsMenuKey(key)) return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }

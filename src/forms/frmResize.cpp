@@ -94,17 +94,19 @@ void ResizeMapView::mouseReleaseEvent(QMouseEvent* event) {
 frmResize::frmResize(Context& ctx, QWidget* parent)
     : QDialog(parent), ctx_(ctx), dialog_(OpenResizeDialog(ctx.Level)) {
     setObjectName("frmResize");
-    setWindowTitle("Resize Level");
+    setWindowTitle(tr("Resize Level"));
     setMinimumSize(kMinimumWidth, kMinimumHeight);
 
     QGridLayout* boxGrid = new QGridLayout;
-    const char* captions[] = {"Left:", "Top:", "Width:", "Height:"};
+    const QString captions[] = {tr("&Left:"), tr("&Top:"), tr("&Width:"), tr("H&eight:")};
     const char* names[] = {"txtOffset_0", "txtOffset_1", "txtDimension_0", "txtDimension_1"};
     for (int i = 0; i < 4; ++i) {
         QLineEdit* box = new QLineEdit(this);
         box->setObjectName(names[i]);
         box->setMaximumWidth(60);
-        boxGrid->addWidget(new QLabel(captions[i], this), i, 0);
+        QLabel* label = new QLabel(captions[i], this);
+        label->setBuddy(box);   // Alt and the underlined letter go to the box
+        boxGrid->addWidget(label, i, 0);
         boxGrid->addWidget(box, i, 1);
         boxes_[static_cast<std::size_t>(i)] = box;
         connect(box, &QLineEdit::editingFinished, this, [this, i] { BoxLeft(i); });
@@ -113,10 +115,10 @@ frmResize::frmResize(Context& ctx, QWidget* parent)
 
     picMap_ = new ResizeMapView(ctx_, dialog_, this);
     picMap_->dragEnded = [this] { ShowBoxes(); };
-    QPushButton* trim = new QPushButton("Trim", this);
+    QPushButton* trim = new QPushButton(tr("Trim"), this);
     trim->setObjectName("cmdLayout_0");
     trim->setEnabled(dialog_.Occupied);
-    QPushButton* reset = new QPushButton("Reset", this);
+    QPushButton* reset = new QPushButton(tr("Reset"), this);
     reset->setObjectName("cmdLayout_1");
     connect(trim, &QPushButton::clicked, this, [this] {
         ResizeTrim(dialog_);
@@ -134,10 +136,10 @@ frmResize::frmResize(Context& ctx, QWidget* parent)
     layoutButtons->addStretch(1);
     mapColumn->addLayout(layoutButtons);
 
-    cmdOK_ = new QPushButton("OK", this);
+    cmdOK_ = new QPushButton(tr("OK"), this);
     cmdOK_->setObjectName("cmdOK");
     cmdOK_->setDefault(true);
-    QPushButton* cancel = new QPushButton("Cancel", this);
+    QPushButton* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName("cmdCancel");
     connect(cmdOK_, &QPushButton::clicked, this, &frmResize::OnOk);
     connect(cancel, &QPushButton::clicked, this, &frmResize::reject);

@@ -66,10 +66,10 @@ frmSave::frmSave(LoadSaveDialog& dialog, QWidget* parent) : QDialog(parent), dia
         ShowOkState();
     });
 
-    cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK_ = new QPushButton(tr("OK"), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
     cmdOK_->setDefault(true);
-    cmdCancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel_ = new QPushButton(tr("Cancel"), this);
     cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
     // The buttons take no focus, so that OK finds the name box still focused and runs its
     // checks itself (leaving the box runs them otherwise).
@@ -79,7 +79,7 @@ frmSave::frmSave(LoadSaveDialog& dialog, QWidget* parent) : QDialog(parent), dia
     connect(cmdCancel_, &QPushButton::clicked, this, &frmSave::reject);
     auto* buttons = new QHBoxLayout;
     if (dialog_.OffersBrowse()) {
-        cmdBrowse_ = new QPushButton(QStringLiteral("&Browse..."), this);
+        cmdBrowse_ = new QPushButton(tr("&Browse..."), this);
         cmdBrowse_->setObjectName(QStringLiteral("cmdBrowse"));
         cmdBrowse_->setAutoDefault(false);
         cmdBrowse_->setFocusPolicy(Qt::NoFocus);

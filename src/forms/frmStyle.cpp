@@ -41,7 +41,7 @@ frmStyle::frmStyle(Context& ctx, int style, QWidget* parent)
     setObjectName("frmStyle");
     setWindowTitle(ToQString(dialog_.Caption));
     chooseColour = [this](const QColor& start) -> std::optional<QColor> {
-        const QColor chosen = QColorDialog::getColor(start, this, "Colour used");
+        const QColor chosen = QColorDialog::getColor(start, this, tr("Colour used"));
         if (!chosen.isValid()) return std::nullopt;
         return chosen;
     };
@@ -55,11 +55,11 @@ frmStyle::frmStyle(Context& ctx, int style, QWidget* parent)
         ShowRows();
     });
 
-    QGroupBox* frame = new QGroupBox("Modify colours", this);
+    QGroupBox* frame = new QGroupBox(tr("Modify colours"), this);
     frame->setObjectName("fraColours");
     QGridLayout* rows = new QGridLayout(frame);
-    rows->addWidget(new QLabel("Normal colour", frame), 0, 0);
-    rows->addWidget(new QLabel("Colour used", frame), 0, 1);
+    rows->addWidget(new QLabel(tr("Normal colour"), frame), 0, 0);
+    rows->addWidget(new QLabel(tr("Colour used"), frame), 0, 1);
     for (int i = 0; i < 4; ++i) {
         const std::size_t s = static_cast<std::size_t>(i);
         lblDefColour_[s] = new QLabel(frame);
@@ -71,17 +71,17 @@ frmStyle::frmStyle(Context& ctx, int style, QWidget* parent)
             box->setMouseTracking(true);
             box->installEventFilter(this);
         }
-        cmdColour_[s] = new QPushButton("Change...", frame);
+        cmdColour_[s] = new QPushButton(tr("Change..."), frame);
         cmdColour_[s]->setObjectName(QString("cmdColour_%1").arg(i));
         connect(cmdColour_[s], &QPushButton::clicked, this, [this, i] { ChangeColour(i); });
         rows->addWidget(lblDefColour_[s], i + 1, 0);
         rows->addWidget(lblNewColour_[s], i + 1, 1);
         rows->addWidget(cmdColour_[s], i + 1, 2);
     }
-    cmdAdjustColours_ = new QPushButton("Adjust colours...", frame);
+    cmdAdjustColours_ = new QPushButton(tr("Adjust colours..."), frame);
     cmdAdjustColours_->setObjectName("cmdAdjustColours");
     connect(cmdAdjustColours_, &QPushButton::pressed, this, [this] { ShowAdjustMenu(cmdAdjustColours_, -1); });
-    QPushButton* reset = new QPushButton("Reset colours", frame);
+    QPushButton* reset = new QPushButton(tr("Reset colours"), frame);
     reset->setObjectName("cmdResetColours");
     connect(reset, &QPushButton::clicked, this, [this] {
         ResetColours(dialog_);
@@ -100,16 +100,18 @@ frmStyle::frmStyle(Context& ctx, int style, QWidget* parent)
     lblRGB_->setObjectName("lblRGB");
     lblRGB_->setMinimumHeight(3 * fontMetrics().height());
 
-    QPushButton* ok = new QPushButton("OK", this);
+    QPushButton* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName("cmdOK");
     ok->setDefault(true);
-    QPushButton* cancel = new QPushButton("Cancel", this);
+    QPushButton* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName("cmdCancel");
     connect(ok, &QPushButton::clicked, this, &frmStyle::OnOk);
     connect(cancel, &QPushButton::clicked, this, &frmStyle::reject);
 
     QVBoxLayout* left = new QVBoxLayout;
-    left->addWidget(new QLabel("Texture:", this));
+    QLabel* textureLabel = new QLabel(tr("&Texture:"), this);
+    textureLabel->setBuddy(cmbTexture_);   // Alt and the underlined letter open the list
+    left->addWidget(textureLabel);
     left->addWidget(cmbTexture_);
     left->addWidget(frame);
     QVBoxLayout* right = new QVBoxLayout;
@@ -154,7 +156,7 @@ void frmStyle::ShowAdjustMenu(QWidget* below, int row) {
     QMenu menu(this);
     menu.setObjectName("AdjustColours");
     for (std::size_t i = 0; i < kColourAdjustmentNames.size(); ++i) {
-        QAction* entry = menu.addAction(kColourAdjustmentNames[i]);
+        QAction* entry = menu.addAction(TrUi(kColourAdjustmentNames[i]));
         connect(entry, &QAction::triggered, this, [this, i, row] {
             AdjustColours(dialog_, static_cast<ColourAdjustment>(i), row);
             ShowRows();

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 
 #include "platform/surface.h"
 
@@ -64,4 +65,10 @@ void GameView::focusOutEvent(QFocusEvent* event) {
     if (input_) input_->ViewFocusLost();
 }
 
-bool GameView::focusNextPrevChild(bool /*next*/) { return false; }
+// Tab stays with the game (it may be bound to a control), except while buttons stand over
+// the view (the start-up screen's): then it walks them, as on any desktop form.
+bool GameView::focusNextPrevChild(bool next) {
+    for (const QPushButton* button : findChildren<QPushButton*>())
+        if (button->isVisible() && (button->focusPolicy() & Qt::TabFocus)) return QWidget::focusNextPrevChild(next);
+    return false;
+}

@@ -43,7 +43,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    // Tab is a key the game may bind, not a move to the next control.
+    // Tab is a key the game may bind, not a move to the next control, except on the
+    // start-up screen, where it walks the buttons over the view.
     bool focusNextPrevChild(bool next) override;
 
 private:

@@ -65,6 +65,8 @@ struct MainMenus {
     QAction* mnuAllowRewind = nullptr;
     QAction* mnuLevels = nullptr;
     std::array<QAction*, 5> mnuSpeed{};
+    // mnuLanguage(0..3): the desktop's language, English, German, French.
+    std::array<QAction*, 4> mnuLanguage{};
 
     // Help
     QAction* mnuHelpContents = nullptr;

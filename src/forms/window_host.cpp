@@ -12,6 +12,8 @@ void WindowHost::Minimise() { window_.showMinimized(); }
 
 void WindowHost::ShowPopUpMenu() { window_.ShowPopUpMenu(); }
 
+void WindowHost::LevelStarted() { window_.LevelStarted(); }
+
 void WindowHost::PresentView() { window_.PresentView(); }
 
 void WindowHost::UpdatePointer() { window_.UpdatePointer(); }

@@ -15,6 +15,7 @@ public:
     void UpdateLevelList() override;
     void Minimise() override;
     void ShowPopUpMenu() override;
+    void LevelStarted() override;
     void PresentView() override;
     void UpdatePointer() override;
     void InsertHighScore(std::int32_t score) override;

@@ -9,6 +9,7 @@
 #include "game/tile_codes.h"
 #include "game/game_world.h"
 #include "game/controls.h"
+#include "platform/ui_text.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ bool TransferBananas(GameWorld& world, int fromX, int fromY, int fromLayer, int 
     SetBananas(world, fromX, fromY, fromLayer, have, -n, 0);
     SetBananas(world, toX, toY, toLayer, to.count, n, direction);
     if (toLayer == ObjectLayer && toX == world.Game.PlayerX && toY == world.Game.PlayerY)
-        SetStatusText(world, DescribeControl(world.controls, 6) + " to drop the banana");
+        SetStatusText(world, Ui::Format(Ui::Tr("%1 to drop the banana"), {DescribeControl(world.controls, 6)}));
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "platform/ui_text.h"
+
 
 inline constexpr int kControlCount = 8;   // Left, Right, Up, Down, Grab, Drop, Boss key, Rewind
 // Controls 1..7 perform the game step's action of their number; the rewind control takes the
@@ -14,6 +16,10 @@ inline constexpr const char* kControlNames = "Left|Right|Up|Down|Grab|Drop|Boss 
 inline constexpr const char* kDefaultKeys = "37|39|38|40|90|88|0|8";
 inline constexpr const char* kMouseNames = "Left button|Right button|Double-click";
 inline constexpr const char* kDefaultMouse = "10|9";
+// The controls' names as the player reads them, in the order of the list above.
+inline constexpr const char* kControlCaptions[kControlCount] = {
+    Ui::Mark("Left"), Ui::Mark("Right"), Ui::Mark("Up"),  Ui::Mark("Down"),
+    Ui::Mark("Grab"), Ui::Mark("Drop"),  Ui::Mark("Boss key"), Ui::Mark("Rewind")};
 
 struct Controls {
     // Virtual-key numbers of the controls 1..8 at indexes 0..7; 0 = no key.

@@ -8,10 +8,11 @@
 #include "game/cheat_flags.h"
 #include "game/tile_codes.h"
 #include "game/game_world.h"
+#include "platform/ui_text.h"
 
 namespace {
 
-constexpr const char* kBeastMessage = "Beware of beasts!";
+constexpr const char* kBeastMessage = Ui::Mark("Beware of beasts!");
 
 bool HasPlayer(const GameWorld& world) { return world.Game.PlayerX >= 0 && world.Game.PlayerY >= 0; }
 bool IsControlled(const GameWorld& world, int x, int y) { return x == world.Game.PlayerX && y == world.Game.PlayerY; }
@@ -204,7 +205,7 @@ bool CatchPlayer(GameWorld& world, const std::string& message, int x, int y, int
         RequestSound(world, "Over");
     }
     g.PlayerDown = -1;
-    if (!message.empty()) SetStatusText(world, message);
+    if (!message.empty()) SetStatusText(world, Ui::Tr(message));
     return true;
 }
 

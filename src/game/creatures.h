@@ -20,6 +20,7 @@ void FlyArrows(GameWorld& world);
 
 // The player is caught by the creature at (x, y) striking in `direction` (arrows pass
 // −1, −1, 0). False when it cannot be caught now.
+// The message is the English text, shown in the player's language.
 bool CatchPlayer(GameWorld& world, const std::string& message, int x, int y, int direction);
 // Puts the caught player back on the nearest free cell around its start.
 void Reappear(GameWorld& world);

@@ -7,6 +7,8 @@
 #include "game/tile_codes.h"
 #include "game/game_world.h"
 #include "game/controls.h"
+#include "levels/level_set.h"
+#include "platform/ui_text.h"
 
 namespace {
 
@@ -57,7 +59,7 @@ bool TouchFloorItem(GameWorld& world, int x, int y, bool test) {
             if (g.PlayerX < 0 || g.PlayerY < 0) return false;
             const int kind = KindOf(world.board.At(ObjectLayer, g.PlayerX, g.PlayerY));
             if (kind != 2 && kind != 3) return false;   // only an empty-handed player is told
-            SetStatusText(world, DescribeControl(world.controls, 5) + " to pick up a banana");
+            SetStatusText(world, Ui::Format(Ui::Tr("%1 to pick up a banana"), {DescribeControl(world.controls, 5)}));
             return true;
         }
         case item::Key:
@@ -72,12 +74,12 @@ bool TouchFloorItem(GameWorld& world, int x, int y, bool test) {
             return true;
         case item::HintSign:
             if (world.Level.Hint.empty()) return false;
-            if (!test) SetStatusText(world, "Hint: " + world.Level.Hint);
+            if (!test) SetStatusText(world, Ui::Format(Ui::Tr("Hint: %1"), {ShownLevelText(world.Set, world.Level.Hint)}));
             return true;
         case item::BonusStar:
             if (test) return true;
             g.Score += 5;
-            SetStatusText(world, "Bonus level awarded!");
+            SetStatusText(world, Ui::Tr("Bonus level awarded!"));
             g.BonusAwarded = true;
             RequestSound(world, "Bonus");
             item = 0;
@@ -92,12 +94,12 @@ bool TouchFloorItem(GameWorld& world, int x, int y, bool test) {
             if (test) return true;
             ++g.Lives;
             g.Score += 5;
-            SetStatusText(world, "Extra life");
+            SetStatusText(world, Ui::Tr("Extra life"));
             RequestSound(world, "Pop");
             item = 0;
             return true;
         case item::Starfish:
-            if (!test) SetStatusText(world, "The winking brown starfish is watching you!");
+            if (!test) SetStatusText(world, Ui::Tr("The winking brown starfish is watching you!"));
             return true;
         default: return false;
     }
@@ -107,7 +109,7 @@ void AddTime(GameWorld& world) {
     GameState& g = world.Game;
     if (g.TimeLeft >= 0) {
         g.TimeLeft = static_cast<std::int16_t>(std::min(g.TimeLeft + kExtraTime, kMostTimeLeft));
-        SetStatusText(world, "Extra time");
+        SetStatusText(world, Ui::Tr("Extra time"));
     }
     g.Score += 5;
     RequestSound(world, "Pop");

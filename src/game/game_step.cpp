@@ -11,6 +11,7 @@
 #include "game/outcome.h"
 #include "game/game_world.h"
 #include "game/controls.h"
+#include "platform/ui_text.h"
 
 namespace {
 
@@ -180,8 +181,9 @@ void PoseStep(GameWorld& world, int x, int y, int act) {
 
 bool Proceed(GameWorld& world) {
     if (world.Mode == GameMode::LevelIntro) {
-        const std::string text = world.Game.InBonusLevel ? "Catch bananas and beware of falling rocks!"
-                                                       : DescribeControl(world.controls, action::TowardsPointer) + " to move";
+        const std::string text =
+            world.Game.InBonusLevel ? Ui::Tr("Catch bananas and beware of falling rocks!")
+                                    : Ui::Format(Ui::Tr("%1 to move"), {DescribeControl(world.controls, action::TowardsPointer)});
         SetGameMode(world, GameMode::Playing, text);
         // The announcement goes now, not at the first clock tick, which a pause may forestall.
         world.Requests.RedrawView = true;

@@ -21,6 +21,10 @@ int FixedKeyAction(int keyCode) {
     }
 }
 
+// Shift, Ctrl and Alt only change what another key does: pressed alone (or as the first
+// key of a menu shortcut) they do not move the game on from a level's intro or end.
+bool IsModifierKey(int keyCode) { return keyCode == 16 || keyCode == 17 || keyCode == 18; }
+
 }  // namespace
 
 int MouseAction(const GameWorld& world, int buttons) {
@@ -31,7 +35,7 @@ int MouseAction(const GameWorld& world, int buttons) {
 
 void KeyDown(GameWorld& world, int keyCode, int shift) {
     world.input.Shift = shift;
-    if (Proceed(world)) return;
+    if (!IsModifierKey(keyCode) && Proceed(world)) return;
     for (int control = 1; control <= kStepControlCount; ++control)
         if (world.controls.KeyOf(control) == keyCode && GameStep(world, control)) return;
     const int fixed = FixedKeyAction(keyCode);

@@ -6,6 +6,7 @@
 #include "game/tile_codes.h"
 #include "game/game_world.h"
 #include "game/controls.h"
+#include "platform/ui_text.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ bool StartLevel(GameWorld& world, LevelStart kind, int level) {
         }
 
         if (play) {
-            SetGameMode(world, GameMode::LevelIntro, "Press any key to continue");
+            SetGameMode(world, GameMode::LevelIntro, Ui::Tr("Press any key to continue"));
         } else if (world.Mode == GameMode::Editing) {
             world.Requests.UpdateInterface = true;
         } else {

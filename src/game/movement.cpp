@@ -8,6 +8,7 @@
 #include "game/cheat_flags.h"
 #include "game/tile_codes.h"
 #include "game/game_world.h"
+#include "platform/ui_text.h"
 
 namespace {
 
@@ -324,7 +325,7 @@ bool MoveObject(GameWorld& world, int x, int y, int direction, int flags, int& d
     }
 
     if (isSlot) {
-        if (hitPlayer && CatchPlayer(world, "Beware of arrows!", -1, -1, 0))
+        if (hitPlayer && CatchPlayer(world, Ui::Mark("Beware of arrows!"), -1, -1, 0))
             flying->Code = static_cast<std::int16_t>(direction + 140);
         flying->X = static_cast<std::int16_t>(destX);
         flying->Y = static_cast<std::int16_t>(destY);

@@ -5,6 +5,7 @@
 #include "game/cheat_flags.h"
 #include "game/game_world.h"
 #include "platform/text_utils.h"
+#include "platform/ui_text.h"
 
 namespace {
 
@@ -57,12 +58,12 @@ void EndLevel(GameWorld& world, bool won) {
                     RoundHalfEven(game.Score + static_cast<double>(game.TimeLeft) / (limit * 4) * 100.0));
             if (game.Lives == game.LevelLivesAtStart) game.Score += 50;
         } else {
-            text = game.TimeLeft != 0 ? "Watch out for falling rocks!" : "Time up!";
+            text = game.TimeLeft != 0 ? Ui::Tr("Watch out for falling rocks!") : Ui::Tr("Time up!");
         }
         RequestSound(world, "Win");
         SetGameMode(world, GameMode::LevelComplete, text);
     } else {
-        SetGameMode(world, GameMode::LevelFailed, game.TimeLeft == 0 ? "Time up!" : "Press F5 to try again");
+        SetGameMode(world, GameMode::LevelFailed, game.TimeLeft == 0 ? Ui::Tr("Time up!") : Ui::Tr("Press F5 to try again"));
     }
     world.Requests.DrawInfoBar = true;
     world.Requests.RedrawView = true;
@@ -102,7 +103,7 @@ bool SkipOffered(const GameWorld& world) {
 
 void EndGame(GameWorld& world, bool completed) {
     if (completed) {
-        SetGameMode(world, GameMode::SetComplete, "Press F2 to start a new game");
+        SetGameMode(world, GameMode::SetComplete, Ui::Tr("Press F2 to start a new game"));
         world.Requests.FinalScreen = true;   // sized to the window, which only the shell knows
     } else {
         SetGameMode(world, GameMode::GameOver, "");

@@ -4,6 +4,7 @@
 #include "game/outcome.h"
 #include "game/game_world.h"
 #include "platform/text_utils.h"
+#include "platform/ui_text.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void KeyPress(GameWorld& world, int c) {
     const int mode = static_cast<int>(world.Mode);
     if (mode < 1 || mode > 5) return;
 
-    MatchCode(world, "MARBLEHAWK", cheat::Invincibility, "Invincibility", true);
+    MatchCode(world, "MARBLEHAWK", cheat::Invincibility, Ui::Mark("Invincibility"), true);
     if (MatchCode(world, "SILVERMOTH", 0, "", false)) {
         SilverMoth(world);
     } else if (MatchCode(world, "TULIPS", cheat::AltPortrait, "", false)) {
@@ -55,11 +56,11 @@ void KeyPress(GameWorld& world, int c) {
         if (MatchCode(world, "MINK", 0, "", false) && !game.Testing && world.Set.Levels.size() > 1) {
             world.Requests.Question = WorldQuestion::AskLevelNumber;
         } else {
-            MatchCode(world, "ORCHID", cheat::GoodBehaviour, "Good behaviour", true);
-            MatchCode(world, "KESTREL", cheat::NoClipping, "No clipping", true);
-            MatchCode(world, "GRANITE", cheat::RepelBeasts, "Repel beasts", true);
-            MatchCode(world, "LANTERN", cheat::NoForce, "No force", true);
-            MatchCode(world, "WALNUT", cheat::ChooseControl, "Click on the creature you wish to control", false);
+            MatchCode(world, "ORCHID", cheat::GoodBehaviour, Ui::Mark("Good behaviour"), true);
+            MatchCode(world, "KESTREL", cheat::NoClipping, Ui::Mark("No clipping"), true);
+            MatchCode(world, "GRANITE", cheat::RepelBeasts, Ui::Mark("Repel beasts"), true);
+            MatchCode(world, "LANTERN", cheat::NoForce, Ui::Mark("No force"), true);
+            MatchCode(world, "WALNUT", cheat::ChooseControl, Ui::Mark("Click on the creature you wish to control"), false);
         }
     }
 }
@@ -71,8 +72,8 @@ bool MatchCode(GameWorld& world, std::string_view word, int bit, std::string_vie
     else if (toggle) game.CheatFlags &= ~bit;
     else return false;   // a one-way mode that is already on
     if (label.empty()) return true;
-    std::string text(label);
-    if (bit > 0 && toggle) text = "'" + text + "' is " + ((game.CheatFlags & bit) != 0 ? "on" : "off");
+    std::string text = Ui::Tr(std::string(label));
+    if (bit > 0 && toggle) text = Ui::Format((game.CheatFlags & bit) != 0 ? Ui::Tr("'%1' is on") : Ui::Tr("'%1' is off"), {text});
     SetStatusText(world, text);
     return true;
 }
@@ -83,8 +84,8 @@ bool GoToLevel(GameWorld& world, int number) {
 }
 
 void ChooseControlledCreature(GameWorld& world, int cellX, int cellY) {
-    if (LocatePlayer(world, cellX, cellY)) SetStatusText(world, "You now control the selected creature", true);
-    else SetStatusText(world, "You cannot control this object", true);
+    if (LocatePlayer(world, cellX, cellY)) SetStatusText(world, Ui::Tr("You now control the selected creature"), true);
+    else SetStatusText(world, Ui::Tr("You cannot control this object"), true);
     world.Requests.KeepPlayerInView = true;
     world.Game.CheatFlags &= ~cheat::ChooseControl;
 }

@@ -24,7 +24,8 @@ struct PlayedInput {
     std::optional<int> StepAction;
     std::string Typed;                                  // characters taken into the typed code words
     std::optional<std::pair<int, int>> ChosenCell;      // a click chose the controlled creature here
-    bool Any() const { return StepAction || !Typed.empty() || ChosenCell; }
+    bool operator==(const PlayedInput&) const = default;
+    bool Any() const { return *this != PlayedInput{}; }
 };
 
 struct WorldRequests {
@@ -45,4 +46,9 @@ struct WorldRequests {
     WorldQuestion Question = WorldQuestion::None;
     std::optional<std::int32_t> HighScore;   // a finished game's score, for the high-score table
     PlayedInput Played;                      // not a request: what the event did, for the recording
+
+    // Whether anything at all was asked: every member counts, a new one included, so no
+    // request can wait unseen for a later step.
+    bool operator==(const WorldRequests&) const = default;
+    bool Any() const { return *this != WorldRequests{}; }
 };

@@ -4,6 +4,7 @@
 
 #include "levels/validation.h"
 #include "levels/level_set.h"
+#include "platform/cp1252.h"
 #include "platform/services.h"
 #include "platform/text_utils.h"
 
@@ -157,8 +158,9 @@ void FillLevelRecord(LevelRecord& level, const LevelSet& set, const StartupLevel
 
     level.Map = field("Data", kMaxFieldLength);
     if (!startup) {
-        level.Name = field("Name", kMaxNameLength);
-        level.Hint = field("Hint", kMaxFieldLength);
+        // The file keeps Windows-1252; the program's texts are UTF-8.
+        level.Name = Cp1252ToUtf8(field("Name", kMaxNameLength));
+        level.Hint = Cp1252ToUtf8(field("Hint", kMaxFieldLength));
         level.TimeLimit =
             static_cast<std::int16_t>(ParseWholeNumber(field("Time", kMaxFieldLength), kDefaultTimeLimit, 0, 5999));
     }
@@ -182,8 +184,8 @@ void FillLevelRecord(LevelRecord& level, const LevelSet& set, const StartupLevel
 
 LevelText LevelToText(const LevelRecord& record) {
     std::string text = kCrLf;
-    if (!record.Name.empty()) text += "name:\t" + record.Name + kCrLf;
-    if (!record.Hint.empty()) text += "hint:\t" + record.Hint + kCrLf;
+    if (!record.Name.empty()) text += "name:\t" + Utf8ToCp1252(record.Name) + kCrLf;
+    if (!record.Hint.empty()) text += "hint:\t" + Utf8ToCp1252(record.Hint) + kCrLf;
     text += "time:\t" + DecimalText(record.TimeLimit) + kCrLf;
     text += "width:\t" + DecimalText(record.Width) + kCrLf;
     text += "height:\t" + DecimalText(record.Height) + kCrLf;

@@ -7,6 +7,7 @@
 #include "platform/file_system.h"
 #include "platform/services.h"
 #include "platform/text_utils.h"
+#include "platform/ui_text.h"
 
 namespace {
 
@@ -61,14 +62,14 @@ std::vector<Block> FindBlocks(const std::string& text) {
 void ReportReadError(const LevelSet& set, Services& services, const std::string& path, const std::string& description) {
     if (!path.empty() && SamePath(path, set.StandardSetPath)) {
         Inform(services,
-               "Sorry, the standard set of levels could not be loaded, because the file " + Utf8ToCp1252(path) +
-                   " is corrupt or not found.",
+               Ui::Format(Ui::Tr("Sorry, the standard set of levels could not be loaded, because the file %1 is corrupt or not found."), {path}),
                MessageIcon::Error);
         return;
     }
     Inform(services,
-           std::string("Sorry, the levels could not be ") + (path.empty() ? "pasted" : "loaded") +
-               ", because the following error occurred:" + kCrLf + kCrLf + description,
+           Ui::Format(path.empty() ? Ui::Tr("Sorry, the levels could not be pasted, because the following error occurred:\r\n\r\n%1")
+                                   : Ui::Tr("Sorry, the levels could not be loaded, because the following error occurred:\r\n\r\n%1"),
+                      {description}),
            MessageIcon::Warning);
 }
 
@@ -95,6 +96,10 @@ std::string LevelSetText(const LevelSet& set, bool withPreamble, int firstLevel,
         if (level >= 1 && level <= static_cast<int>(set.Levels.size()))
             text += BlockText(set.Levels[static_cast<std::size_t>(level - 1)]);
     return text;
+}
+
+std::string ShownLevelText(const LevelSet& set, const std::string& text) {
+    return SamePath(set.SetPath, set.StandardSetPath) ? Ui::TrStandardSet(text) : text;
 }
 
 bool SamePath(const std::string& a, const std::string& b) { return EqualsIgnoringCase(a, b); }
@@ -133,18 +138,19 @@ bool ReadLevelSet(LevelSet& set, Services& services, const std::string& path) {
     ParsedLevels parsed = ParseLevelSetText(std::move(*source), room);
     if (parsed.laterVersion)
         Inform(services,
-               std::string("This set of levels was created with a later version of ") + kProgramTitle + "." + kCrLf +
-                   "Some features may not work correctly.",
+               Ui::Format(Ui::Tr("This set of levels was created with a later version of %1.\r\nSome features may not work correctly."),
+                          {kProgramTitle}),
                MessageIcon::Information);
     if (parsed.tooMany)
         Inform(services,
-               std::string("There are too many levels ") + (fromFile ? "in this file" : "on the clipboard") + "." +
-                   kCrLf + "Not all of them will be " + (fromFile ? "loaded" : "pasted") + ".",
+               fromFile ? Ui::Tr("There are too many levels in this file.\r\nNot all of them will be loaded.")
+                        : Ui::Tr("There are too many levels on the clipboard.\r\nNot all of them will be pasted."),
                MessageIcon::Warning);
     if (parsed.levels.empty()) {
         Inform(services,
-               std::string(fromFile ? "This file" : "The clipboard") + " does not contain any valid " + kProgramTitle +
-                   " levels.",
+               Ui::Format(fromFile ? Ui::Tr("This file does not contain any valid %1 levels.")
+                                   : Ui::Tr("The clipboard does not contain any valid %1 levels."),
+                          {kProgramTitle}),
                MessageIcon::Warning);
         return false;
     }
@@ -175,8 +181,9 @@ bool WriteLevelSet(LevelSet& set, Services& services, const std::string& path) {
     }
     if (!written) {
         Inform(services,
-               std::string("The following error occurred ") + (toFile ? "saving" : "pasting") + " this set of levels:" +
-                   kCrLf + kCrLf + error,
+               Ui::Format(toFile ? Ui::Tr("The following error occurred saving this set of levels:\r\n\r\n%1")
+                                 : Ui::Tr("The following error occurred pasting this set of levels:\r\n\r\n%1"),
+                          {error}),
                MessageIcon::Warning);
         return false;
     }

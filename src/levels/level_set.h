@@ -51,3 +51,6 @@ std::string LevelSetText(const LevelSet& set, bool withPreamble, int firstLevel,
 std::string LevelSetHeader();
 // True when the two paths name the same file, ignoring letter case as the set rules want.
 bool SamePath(const std::string& a, const std::string& b);
+// A level's name or hint as the player sees it: the standard set's in the player's language
+// (its file keeps English), any other set's as written.
+std::string ShownLevelText(const LevelSet& set, const std::string& text);

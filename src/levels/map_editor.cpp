@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "game/board.h"
+#include "platform/ui_text.h"
 
 namespace {
 
@@ -80,10 +81,10 @@ void RectangleSide(int anchor, int cell, int brush, int& start, int& size) {
 bool Anchored(const EditorState& editor) { return editor.AnchorX >= 0 && editor.AnchorY >= 0; }
 
 std::string StrokeNameFor(const EditorState& editor, bool add) {
-    if (!add) return "erasing";
-    if (editor.SelectedBlock == '@') return "moving the player";
-    if (editor.SelectedBlock == '.') return "clearing";
-    return "drawing";
+    if (!add) return Ui::Mark("erasing");
+    if (editor.SelectedBlock == '@') return Ui::Mark("moving the player");
+    if (editor.SelectedBlock == '.') return Ui::Mark("clearing");
+    return Ui::Mark("drawing");
 }
 
 void BeginStroke(EditorState& editor, const LevelRecord& level) {
@@ -254,7 +255,7 @@ EditorUpdate EditorMouseUp(EditorState& editor, LevelRecord& level, Board& board
     const bool fills = button == kEditRightButton || (button == kEditLeftButton && editor.SelectedBlock != '@');
     if (shift && Anchored(editor) && at.OverBoard && fills) {
         BeginStroke(editor, level);
-        editor.StrokeName = "rectangle";
+        editor.StrokeName = Ui::Mark("rectangle");
         const CellArea area = EditorRectangle(editor, at.CellX, at.CellY);
         const bool add = button == kEditLeftButton;
         const int stepX = add ? editor.BrushWidth : 1, stepY = add ? editor.BrushHeight : 1;
@@ -273,7 +274,7 @@ EditorHint EditorHintAt(const EditorState& editor, const LevelRecord& level, con
                         int heldButtons, bool shift) {
     EditorHint hint;
     if (pointer.PaletteItem != 0) {
-        hint.Text = "Click to select this block.";
+        hint.Text = Ui::Tr(kSelectBlockHint);
         hint.Shape = EditorPointerShape::UpArrow;
         return hint;
     }
@@ -294,13 +295,13 @@ EditorHint EditorHintAt(const EditorState& editor, const LevelRecord& level, con
     hint.Text = cell(area.x, area.y);
     if (area.w > editor.BrushWidth || area.h > editor.BrushHeight)
         hint.Text += "-" + cell(area.x + area.w - 1, area.y + area.h - 1) +
-                     " - hold down Shift to draw out a rectangular area";
+                     Ui::Tr(" - hold down Shift to draw out a rectangular area");
     else if (editor.SelectedBlock == '.')
-        hint.Text += " - click to clear a space";
+        hint.Text += Ui::Tr(" - click to clear a space");
     else if (editor.SelectedBlock == '@')
-        hint.Text += " - click to move the player";
+        hint.Text += Ui::Tr(" - click to move the player");
     else
-        hint.Text += " - left-click to add a block, right-click to remove it";
+        hint.Text += Ui::Tr(" - left-click to add a block, right-click to remove it");
     return hint;
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "levels/editor_state.h"
+#include "platform/ui_text.h"
 
 struct Board;
 
@@ -29,6 +30,9 @@ struct EditorPointer {
 enum class EditorPointerShape { Default, UpArrow };
 
 // The status text, pointer shape and marker (in board cells) for the pointer's place.
+// The hint over the palette.
+inline constexpr const char* kSelectBlockHint = Ui::Mark("Click to select this block.");
+
 struct EditorHint {
     std::string Text;
     EditorPointerShape Shape = EditorPointerShape::Default;

@@ -6,6 +6,7 @@
 #include "levels/editor_state.h"
 #include "levels/map_editor.h"
 #include "levels/validation.h"
+#include "platform/ui_text.h"
 
 namespace {
 
@@ -89,6 +90,6 @@ bool EditorReshape(EditorState& editor, LevelRecord& level, Board& board, int le
 }
 
 bool EditorFlip(EditorState& editor, LevelRecord& level, Board& board, bool horizontally) {
-    return horizontally ? EditorReshape(editor, level, board, 0, 0, -level.Width, level.Height, "flip")
-                        : EditorReshape(editor, level, board, 0, 0, level.Width, -level.Height, "flip");
+    return horizontally ? EditorReshape(editor, level, board, 0, 0, -level.Width, level.Height, Ui::Mark("flip"))
+                        : EditorReshape(editor, level, board, 0, 0, level.Width, -level.Height, Ui::Mark("flip"));
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "levels/level_record.h"
+#include "platform/ui_text.h"
 
 struct Board;
 struct EditorState;
@@ -24,5 +25,5 @@ char MirrorPartner(char character, bool leftToRight);
 // palette back at its first item as at every level start in the editor. The window then
 // lays the view out again and marks the set Modified. False when nothing changed.
 bool EditorReshape(EditorState& editor, LevelRecord& level, Board& board, int left, int top, int width, int height,
-                   const std::string& stepName = "resize");
+                   const std::string& stepName = Ui::Mark("resize"));
 bool EditorFlip(EditorState& editor, LevelRecord& level, Board& board, bool horizontally);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include "platform/ui_text.h"
 
 inline constexpr std::size_t kUndoSteps = 200;
 
@@ -71,14 +72,19 @@ private:
     unsigned long long saved_ = 1;
 };
 
-// The menu captions: "&Undo rectangle", or "&Undo" when there is nothing to take back.
+// The menu captions for a step's name (marked English): "&Undo rectangle", or "&Undo" when
+// there is nothing to take back.
+inline std::string UndoCaptionFor(const std::string& name) {
+    return name.empty() ? Ui::Tr("&Undo") : Ui::Format(Ui::Tr("&Undo %1"), {Ui::Tr(name)});
+}
+inline std::string RedoCaptionFor(const std::string& name) {
+    return name.empty() ? Ui::Tr("&Redo") : Ui::Format(Ui::Tr("&Redo %1"), {Ui::Tr(name)});
+}
 template <typename Snapshot>
 std::string UndoCaption(const UndoHistory<Snapshot>& history) {
-    const std::string name = history.UndoName();
-    return name.empty() ? "&Undo" : "&Undo " + name;
+    return UndoCaptionFor(history.UndoName());
 }
 template <typename Snapshot>
 std::string RedoCaption(const UndoHistory<Snapshot>& history) {
-    const std::string name = history.RedoName();
-    return name.empty() ? "&Redo" : "&Redo " + name;
+    return RedoCaptionFor(history.RedoName());
 }

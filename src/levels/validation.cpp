@@ -7,12 +7,12 @@
 #include "levels/level_record.h"
 #include "platform/services.h"
 #include "platform/text_utils.h"
+#include "platform/ui_text.h"
 
 namespace {
 
 int Count(const std::string& map, char c) { return static_cast<int>(std::count(map.begin(), map.end(), c)); }
 
-std::string Plural(int n, const char* word) { return std::string(word) + (n == 1 ? "" : "s"); }
 
 // bananas ÷ apes to two decimals, halves to even, in its shortest form.
 std::string RatioText(int bananas, int apes) {
@@ -116,26 +116,28 @@ bool CheckLevel(LevelRecord& level, Services* report) {
     if (!report) return true;
 
     auto refuse = [&](const char* message) {
-        Inform(*report, message, MessageIcon::Warning);
+        Inform(*report, Ui::Tr(message), MessageIcon::Warning);
         return false;
     };
-    if (player == std::string::npos) return refuse("A level must include a player.");
+    if (player == std::string::npos) return refuse(Ui::Mark("A level must include a player."));
     ApeBananaCount count = CountApesAndBananas(level);
     if (count.equallyDistributed)
-        return refuse("The bananas must not be equally distributed between the apes when a level begins.");
-    if (count.apes == 0) return refuse("A level must include at least one ape.");
-    if (count.apes >= 100) return refuse("Sorry, this level includes too many apes.");
-    if (count.bananas < count.apes) return refuse("A level must include at least one banana for each ape.");
+        return refuse(Ui::Mark("The bananas must not be equally distributed between the apes when a level begins."));
+    if (count.apes == 0) return refuse(Ui::Mark("A level must include at least one ape."));
+    if (count.apes >= 100) return refuse(Ui::Mark("Sorry, this level includes too many apes."));
+    if (count.bananas < count.apes) return refuse(Ui::Mark("A level must include at least one banana for each ape."));
     return true;
 }
 
 std::string StatisticsLine(const LevelRecord& level) {
     ApeBananaCount count = CountApesAndBananas(level);
-    std::string line = "This level includes " + DecimalText(count.apes) + " " + Plural(count.apes, "ape") +
-                       " and " + DecimalText(count.bananas) + " " + Plural(count.bananas, "banana");
+    const std::string apes = Ui::Format(count.apes == 1 ? Ui::Tr("%1 ape") : Ui::Tr("%1 apes"), {DecimalText(count.apes)});
+    const std::string bananas =
+        Ui::Format(count.bananas == 1 ? Ui::Tr("%1 banana") : Ui::Tr("%1 bananas"), {DecimalText(count.bananas)});
+    std::string line = Ui::Format(Ui::Tr("This level includes %1 and %2"), {apes, bananas});
     if (count.apes > 0 && count.bananas > 0) {
         std::string ratio = RatioText(count.bananas, count.apes);
-        line += " (" + ratio + " banana" + (ratio == "1" ? "" : "s") + " per ape)";
+        line += Ui::Format(ratio == "1" ? Ui::Tr(" (%1 banana per ape)") : Ui::Tr(" (%1 bananas per ape)"), {ratio});
     }
     return line;
 }

@@ -39,8 +39,12 @@ std::string Utf16ToCp1252(std::u16string_view text) {
     return bytes;
 }
 
-std::string Utf8ToCp1252(std::string_view bytes) {
-    std::u16string text;
+namespace {
+
+// Walks UTF-8 text: every character, or a byte that is not UTF-8 as the Windows-1252
+// character it is (with its code flagged by a negative length).
+template <typename Visit>
+void ForEachCharacter(std::string_view bytes, Visit visit) {
     std::size_t i = 0;
     while (i < bytes.size()) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
@@ -57,12 +61,61 @@ std::string Utf8ToCp1252(std::string_view bytes) {
             code = (code << 6) | (next & 0x3Fu);
         }
         if (!valid) {   // not UTF-8: the byte as Windows-1252 has it
-            text += Cp1252ToUtf16(bytes.substr(i, 1));
+            visit(Cp1252ToUtf16(bytes.substr(i, 1))[0], false);
             ++i;
             continue;
         }
-        text += code > 0xFFFF ? u'?' : static_cast<char16_t>(code);
+        visit(code, true);
         i += static_cast<std::size_t>(length);
     }
+}
+
+bool FitsCp1252(char32_t code) {
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return true;
+    for (char16_t c : kHighControls)
+        if (c == code) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string Utf8ToCp1252(std::string_view bytes) {
+    std::u16string text;
+    ForEachCharacter(bytes, [&](char32_t code, bool) { text += code > 0xFFFF ? u'?' : static_cast<char16_t>(code); });
     return Utf16ToCp1252(text);
+}
+
+std::string CodePointToUtf8(char32_t code) {
+    std::string out;
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+    return out;
+}
+
+std::string Cp1252ToUtf8(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    for (char16_t c : Cp1252ToUtf16(bytes)) text += CodePointToUtf8(c);
+    return text;
+}
+
+std::string FirstCharacterOutsideCp1252(std::string_view utf8) {
+    std::string found;
+    ForEachCharacter(utf8, [&](char32_t code, bool) {
+        if (found.empty() && !FitsCp1252(code)) found = CodePointToUtf8(code);
+    });
+    return found;
 }

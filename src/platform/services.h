@@ -1,7 +1,8 @@
 #pragma once
 // The desktop services the core asks for: message boxes, a text prompt, the clipboard,
 // sound and opening documents. The window supplies a Qt implementation; tests use a fake.
-// All texts are Windows-1252 byte strings; the implementation converts at its boundary.
+// Texts are UTF-8, already in the player's language; the clipboard carries levels in their
+// file's encoding (Windows-1252). The implementation converts at its boundary.
 
 #include <optional>
 #include <string>

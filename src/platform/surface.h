@@ -36,19 +36,44 @@ inline constexpr Pixel Rgb(int r, int g, int b) {
     return kOpaque | (static_cast<Pixel>(r & 0xFF) << 16) | (static_cast<Pixel>(g & 0xFF) << 8) | static_cast<Pixel>(b & 0xFF);
 }
 
+// Which version of a surface's pixels a cache was made from: a surface gets a new identity
+// when it is created, copied into or resized, and counts every writing access after that.
+// Equal stamps mean the pixels have not been touched since.
+struct SurfaceStamp {
+    std::uint64_t identity = 0;
+    std::uint64_t writes = 0;
+    bool operator==(const SurfaceStamp&) const = default;
+};
+
+// A rectangle of destination pixels an operation may change, the rest staying untouched.
+struct ClipRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
 class Surface {
 public:
-    Surface() = default;
-    Surface(int width, int height, Pixel fill = kBlackPixel) { Resize(width, height, fill); }
+    Surface() : identity_(NewIdentity()) {}
+    Surface(int width, int height, Pixel fill = kBlackPixel) : identity_(NewIdentity()) { Resize(width, height, fill); }
+    Surface(const Surface& other);
+    Surface(Surface&& other) noexcept;
+    Surface& operator=(const Surface& other);
+    Surface& operator=(Surface&& other) noexcept;
 
     void Resize(int width, int height, Pixel fill = kBlackPixel);
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool Empty() const { return width_ <= 0 || height_ <= 0; }
 
-    Pixel* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_); }
+    // The writing accessors count as a change of the pixels (see Stamp).
+    Pixel* Row(int y) {
+        ++writes_;
+        return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+    }
     const Pixel* Row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_); }
-    Pixel* Data() { return pixels_.data(); }
+    Pixel* Data() {
+        ++writes_;
+        return pixels_.data();
+    }
     const Pixel* Data() const { return pixels_.data(); }
 
     // A single pixel; outside the surface GetPixel gives black and SetPixel does nothing.
@@ -60,12 +85,21 @@ public:
     void FrameRect(int x, int y, int w, int h, Pixel colour);
     void Fill(Pixel colour) { FillRect(0, 0, width_, height_, colour); }
 
-    bool operator==(const Surface& other) const = default;
+    SurfaceStamp Stamp() const { return {identity_, writes_}; }
+
+    // Same size and same pixels.
+    bool operator==(const Surface& other) const {
+        return width_ == other.width_ && height_ == other.height_ && pixels_ == other.pixels_;
+    }
 
 private:
+    static std::uint64_t NewIdentity();
+
     int width_ = 0;
     int height_ = 0;
     std::vector<Pixel> pixels_;
+    std::uint64_t identity_;
+    std::uint64_t writes_ = 0;
 };
 
 // Copies a w × h rectangle from src (sx, sy) to dst (dx, dy) with a raster operation.
@@ -76,6 +110,18 @@ void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int 
 // pixel taking the source pixel nearest to its centre. src and dst must be different surfaces.
 void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy, int sw, int sh,
                 RasterOp op);
+
+// Copies src (sx, sy, sw, sh) onto dst (dx, dy, dw, dh) exactly as StretchBlt does (so as
+// BitBlt does when the sizes are equal), changing only the destination pixels inside clip.
+// src and dst must be different surfaces.
+void CopyRectClipped(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy, int sw, int sh,
+                     RasterOp op, const ClipRect& clip);
+
+// The two copies of a masked sprite in one pass: the rectangle (sx, sy, sw, sh) of first
+// with firstOp, then the same rectangle of second with secondOp, each as CopyRectClipped
+// would make it. Every destination pixel ends as after the two copies one after the other.
+void CopyRectPairClipped(Surface& dst, int dx, int dy, int dw, int dh, const Surface& first, RasterOp firstOp,
+                         const Surface& second, RasterOp secondOp, int sx, int sy, int sw, int sh, const ClipRect& clip);
 
 // Covers (x, y, w, h) of the surface with copies of the tw × th texture at (sx, sy) of
 // source, doubling the covered area by copies of the surface onto itself.

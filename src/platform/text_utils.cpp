@@ -194,3 +194,12 @@ int FindItemData(const std::vector<ListEntry>& list, long long data) {
 }
 
 std::string DecimalText(long long value) { return std::to_string(value); }
+
+std::string LimitCharacters(std::string_view text, int maximum) {
+    int count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // A byte that does not continue a character starts the next one.
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && count++ == maximum) return std::string(text.substr(0, i));
+    }
+    return std::string(text);
+}

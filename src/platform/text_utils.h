@@ -26,6 +26,8 @@ long long ParseWholeNumber(std::string_view text, long long fallback, long long 
 
 std::string CleanText(std::string_view text, int minimum, int maximum, std::string_view fallback);
 std::string ShortenText(std::string_view text, int maximum);
+// The first characters of the UTF-8 text, at most the maximum, never cutting a character.
+std::string LimitCharacters(std::string_view text, int maximum);
 
 enum class SplitFallback { Head, Tail, Both };
 struct SplitResult {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/text_utils.h"
+#include "platform/ui_text.h"
 
 TextBoxCheck ValidateTextBox(Services& services, std::string& text, int maximum) {
     TextBoxCheck check;
@@ -11,7 +12,7 @@ TextBoxCheck ValidateTextBox(Services& services, std::string& text, int maximum)
     check.porcupine = EqualsIgnoringCase(cleaned, "porcupine");
     if (maximum >= 0 && static_cast<long long>(cleaned.size()) > maximum) {
         text = cleaned.substr(0, static_cast<std::size_t>(maximum));
-        Inform(services, "Sorry, the text you have entered is too long.", MessageIcon::Warning);
+        Inform(services, Ui::Tr("Sorry, the text you have entered is too long."), MessageIcon::Warning);
         check.accepted = false;
     }
     return check;
@@ -45,6 +46,6 @@ bool ValidateNumberBox(Services& services, std::string& text, double lower, doub
         text = "0";
         return true;
     }
-    Inform(services, "Please enter a valid number.", MessageIcon::Warning);
+    Inform(services, Ui::Tr("Please enter a valid number."), MessageIcon::Warning);
     return false;
 }

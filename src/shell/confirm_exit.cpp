@@ -3,6 +3,8 @@
 #include "game/outcome.h"
 #include "shell/context.h"
 #include "shell/set_management.h"
+#include "platform/ui_text.h"
+#include "shell/world_driver.h"
 
 namespace {
 
@@ -21,14 +23,17 @@ bool GameInProgress(const Context& ctx) {
 
 bool ConfirmLeave(Context& ctx, const std::function<bool()>& saveLevelSet) {
     if (GameInProgress(ctx) && !ctx.Game.Testing) {
-        if (ctx.services.ShowMessage(kAbandonGameQuestion, MessageIcon::Question, MessageButtons::YesNo,
+        if (ctx.services.ShowMessage(Ui::Tr(kAbandonGameQuestion), MessageIcon::Question, MessageButtons::YesNo,
                                      kProgramTitle) != MessageAnswer::Yes)
             return false;
-        EndGame(ctx, false);
+        // The end is carried out at once, while the game's set is still the one in use: its
+        // score goes to the high-score table before whatever asked goes on (and before the
+        // program ends, for the close box and Exit).
+        RunRule(ctx, EndGame, false);
         return true;
     }
     if ((ctx.Mode == GameMode::Editing || ctx.Game.Testing) && ctx.Set.Modified) {
-        switch (ctx.services.ShowMessage(kSaveChangesQuestion, MessageIcon::Question, MessageButtons::YesNoCancel,
+        switch (ctx.services.ShowMessage(Ui::Tr(kSaveChangesQuestion), MessageIcon::Question, MessageButtons::YesNoCancel,
                                          kProgramTitle)) {
             case MessageAnswer::Yes: return saveLevelSet ? saveLevelSet() : SaveEditedSet(ctx, false);
             case MessageAnswer::No: ctx.Set.Loaded = false; return true;

@@ -3,13 +3,14 @@
 // before the program ends.
 
 #include <functional>
+#include "platform/ui_text.h"
 
 struct Context;
 
-inline constexpr const char* kAbandonGameQuestion = "Do you want to abandon the game that you are currently playing?";
+inline constexpr const char* kAbandonGameQuestion = Ui::Mark("Do you want to abandon the game that you are currently playing?");
 inline constexpr const char* kSaveChangesQuestion =
-    "Do you want to save the changes that you have made to this set of levels?\r\n"
-    "(If you click No, your changes will be abandoned.)";
+    Ui::Mark("Do you want to save the changes that you have made to this set of levels?\r\n"
+    "(If you click No, your changes will be abandoned.)");
 
 // True when the caller may go on. A game in progress (not a test) is abandoned only after
 // Yes, and then ends as game over; a modified set being edited or tested is saved with

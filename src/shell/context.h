@@ -15,6 +15,7 @@
 #include "shell/play_recording.h"
 #include "shell/saved_games.h"
 #include "shell/set_files.h"
+#include "shell/solution_file.h"
 
 struct Context : GameWorld, Screen {
     Context(Services& servicesIn, SettingsStorage& storageIn)
@@ -40,4 +41,5 @@ struct Context : GameWorld, Screen {
     ProgressState Progress;      // the player's results per set and level
     SetFileState SetFiles;       // the user's sets folder, the recovery folder, the set file's time
     RecoveryState Recovery;      // what the recovery copy holds
+    std::vector<WaitingSolution> WaitingSolutions;   // won tests kept once the set is saved as tested
 };

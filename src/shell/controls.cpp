@@ -2,19 +2,20 @@
 
 #include "shell/context.h"
 #include "shell/settings.h"
+#include "shell/settings_keys.h"
 #include "platform/text_utils.h"
 
 void ReadControls(Context& ctx) {
     for (int i = 0; i < kControlCount; ++i) {
         const int fallback = static_cast<int>(ParseWholeNumber(ListItem(i, kDefaultKeys, '|'), 0, 0, 127));
-        const std::string text = ReadSetting(ctx.storage, "Keys", ListItem(i, kControlNames, '|'));
+        const std::string text = ReadSetting(ctx.storage, kKeysSection, ListItem(i, kControlNames, '|'));
         int key = static_cast<int>(ParseWholeNumber(text, fallback, 0, 127));
         if (KeyName(key).empty()) key = fallback;   // a key that cannot be bound
         ctx.controls.KeyBindings[static_cast<std::size_t>(i)] = key;
     }
     for (int i = 0; i < 3; ++i) {
         const int fallback = static_cast<int>(ParseWholeNumber(ListItem(i, kDefaultMouse, '|'), 0, 0, 10));
-        const std::string text = ReadSetting(ctx.storage, "Mouse", ListItem(i, kMouseNames, '|'));
+        const std::string text = ReadSetting(ctx.storage, kMouseSection, ListItem(i, kMouseNames, '|'));
         ctx.controls.MouseBindings[static_cast<std::size_t>(i)] =
             static_cast<int>(ParseWholeNumber(text, fallback, 0, 10));
     }
@@ -22,9 +23,9 @@ void ReadControls(Context& ctx) {
 
 void WriteControls(Context& ctx) {
     for (int i = 0; i < kControlCount; ++i)
-        WriteSetting(ctx.storage, "Keys", ListItem(i, kControlNames, '|'),
+        WriteSetting(ctx.storage, kKeysSection, ListItem(i, kControlNames, '|'),
                      DecimalText(ctx.controls.KeyBindings[static_cast<std::size_t>(i)]));
     for (int i = 0; i < 3; ++i)
-        WriteSetting(ctx.storage, "Mouse", ListItem(i, kMouseNames, '|'),
+        WriteSetting(ctx.storage, kMouseSection, ListItem(i, kMouseNames, '|'),
                      DecimalText(ctx.controls.MouseBindings[static_cast<std::size_t>(i)]));
 }

@@ -4,6 +4,7 @@
 #include "shell/context.h"
 #include "shell/settings.h"
 #include "shell/world_driver.h"
+#include "platform/ui_text.h"
 
 namespace {
 
@@ -37,20 +38,21 @@ std::vector<ListEntry> KeyListEntries() {
 }
 
 std::vector<ListEntry> MouseListEntries() {
-    const char* names[] = {"(None)", "Grab", "Drop", "Boss (quick minimize)", "Pause", "Pop-up menu",
-                           "Move towards pointer"};
+    const char* names[] = {Ui::Mark("(None)"),      Ui::Mark("Grab"),        Ui::Mark("Drop"),
+                           Ui::Mark("Boss (quick minimize)"), Ui::Mark("Pause"), Ui::Mark("Pop-up menu"),
+                           Ui::Mark("Move towards pointer")};
     std::vector<ListEntry> entries;
-    for (int p = 0; p < 7; ++p) entries.push_back({names[p], p == 0 ? 0 : p + 4});
+    for (int p = 0; p < 7; ++p) entries.push_back({Ui::Tr(names[p]), p == 0 ? 0 : p + 4});
     return entries;
 }
 
-std::string ControlName(int row) { return ListItem(row, kControlNames, '|'); }
+std::string ControlName(int row) { return row >= 0 && row < kControlCount ? Ui::Tr(kControlCaptions[row]) : ""; }
 
-std::string KeyRowLabel(int row) { return ControlName(row) + ":"; }
+std::string KeyRowLabel(int row) { return Ui::Format(Ui::Tr("%1:"), {ControlName(row)}); }
 
 std::string MouseRowLabel(int row) {
-    const char* labels[] = {"Left-click:", "Right-click:", "Double-click:"};
-    return row >= 0 && row < 3 ? labels[row] : "";
+    const char* labels[] = {Ui::Mark("Left-click:"), Ui::Mark("Right-click:"), Ui::Mark("Double-click:")};
+    return row >= 0 && row < 3 ? Ui::Tr(labels[row]) : "";
 }
 
 ControlsChoice CurrentControlsChoice(const Controls& controls) {
@@ -73,11 +75,11 @@ std::string CheckControlsChoice(const ControlsChoice& choice) {
     for (std::size_t i = 1; i < choice.Keys.size(); ++i) {
         if (choice.Keys[i] <= 0) continue;
         for (std::size_t j = 0; j < i; ++j)
-            if (choice.Keys[j] == choice.Keys[i]) return kDuplicateKeyMessage;
+            if (choice.Keys[j] == choice.Keys[i]) return Ui::Tr(kDuplicateKeyMessage);
     }
     for (int control = 1; control <= 6; ++control) {
         if (choice.Keys[static_cast<std::size_t>(control - 1)] == 0 && !MouseCovers(choice, control))
-            return kMissingControlsMessage;
+            return Ui::Tr(kMissingControlsMessage);
     }
     return "";
 }

@@ -8,16 +8,17 @@
 
 #include "shell/controls.h"
 #include "platform/text_utils.h"
+#include "platform/ui_text.h"
 
 struct Context;
 
-inline constexpr const char* kCannotUseKeyMessage = "Sorry, you cannot use this key.";
-inline constexpr const char* kDuplicateKeyMessage = "You can only use each key for one control.";
-inline constexpr const char* kMissingControlsMessage = "You must specify controls for moving, grabbing and dropping.";
+inline constexpr const char* kCannotUseKeyMessage = Ui::Mark("Sorry, you cannot use this key.");
+inline constexpr const char* kDuplicateKeyMessage = Ui::Mark("You can only use each key for one control.");
+inline constexpr const char* kMissingControlsMessage = Ui::Mark("You must specify controls for moving, grabbing and dropping.");
 inline constexpr const char* kBossKeyNote =
-    "(Quick minimize when your boss walks into the room and catches you playing games!)";
-inline constexpr const char* kCatchKeyPrompt = "Please press the key that you wish to use for this control.";
-inline constexpr const char* kCatchKeyCancelNote = "(Press Escape to cancel.)";
+    Ui::Mark("(Quick minimize when your boss walks into the room and catches you playing games!)");
+inline constexpr const char* kCatchKeyPrompt = Ui::Mark("Please press the key that you wish to use for this control.");
+inline constexpr const char* kCatchKeyCancelNote = Ui::Mark("(Press Escape to cancel.)");
 inline constexpr int kEscapeKey = 27;
 
 // What the dialog's lists have selected.

@@ -4,13 +4,7 @@
 #include "levels/validation.h"
 #include "shell/context.h"
 #include "shell/settings.h"
-
-namespace {
-
-const std::string kSplashSection = "Splash Screen";
-const char* const kStartupKeys[] = {"Data", "Width", "Height", "Back", "Lakes", "Walls"};
-
-}  // namespace
+#include "shell/settings_keys.h"
 
 void FillCurrentLevel(Context& ctx) {
     FillLevelRecord(ctx.Level, ctx.Set, ctx.StartupLevel, ctx.Mode == GameMode::Idle);
@@ -27,7 +21,7 @@ bool SaveLevelSet(Context& ctx, const std::string& path) {
 
 void ReadStartupLevel(Context& ctx) {
     ctx.StartupLevel.clear();
-    for (const char* key : kStartupKeys) {
+    for (const char* key : kSplashValues) {
         std::string value = ReadSetting(ctx.storage, kSplashSection, key);
         if (!value.empty()) ctx.StartupLevel[key] = std::move(value);
     }

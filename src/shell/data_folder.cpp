@@ -5,6 +5,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/services.h"
+#include "platform/ui_text.h"
 
 namespace fs = std::filesystem;
 
@@ -41,11 +42,14 @@ std::vector<std::string> DataFolderCandidates(const char* override, const std::s
 }
 
 void ReportMissingData(Services& services, const std::vector<std::string>& searched) {
-    std::string text = std::string(kProgramTitle) + " cannot start, because its pictures could not be read from " +
-                       (searched.size() == 1 ? "this folder:" : "any of these folders:") + "\r\n";
-    for (const std::string& place : searched) text += "\r\n" + Utf8ToCp1252(place);
-    if (searched.empty()) text += "\r\n(no folder was found)";
-    text += "\r\n\r\nIf the game's data lies elsewhere, set the environment variable QUILLABY_DATA to that folder "
-            "(the one that holds Default.qby and the folder \"sprites\") and start the game again.";
+    std::string text =
+        Ui::Format(searched.size() == 1 ? Ui::Tr("%1 cannot start, because its pictures could not be read from this folder:")
+                                        : Ui::Tr("%1 cannot start, because its pictures could not be read from any of these folders:"),
+                   {kProgramTitle}) +
+        "\r\n";
+    for (const std::string& place : searched) text += "\r\n" + place;
+    if (searched.empty()) text += "\r\n" + Ui::Tr("(no folder was found)");
+    text += "\r\n\r\n" + Ui::Tr("If the game's data lies elsewhere, set the environment variable QUILLABY_DATA to that folder "
+                                 "(the one that holds Default.qby and the folder \"sprites\") and start the game again.");
     services.ShowMessage(text, MessageIcon::Error, MessageButtons::Ok, kProgramTitle);
 }

@@ -2,19 +2,20 @@
 
 #include "levels/map_editor.h"
 #include "levels/reshape.h"
+#include "platform/ui_text.h"
 
 LevelPropertiesResult EditorApplyProperties(EditorState& editor, LevelPropertiesDialog& dialog, Services& services,
                                             LevelRecord& level) {
     const LevelRecord before = level;
     LevelPropertiesResult result = ApplyLevelProperties(dialog, services, level);
-    if (result.Accepted) RecordEditStep(editor, before, level, "level properties");
+    if (result.Accepted) RecordEditStep(editor, before, level, Ui::Mark("level properties"));
     return result;
 }
 
 bool EditorApplyStyle(EditorState& editor, StyleDialog& dialog, LevelRecord& level) {
     const LevelRecord before = level;
     if (!ApplyStyle(dialog, level)) return false;
-    RecordEditStep(editor, before, level, "colour and texture");
+    RecordEditStep(editor, before, level, Ui::Mark("colour and texture"));
     return true;
 }
 

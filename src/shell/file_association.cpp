@@ -12,6 +12,7 @@
 #include "shell/desktop_entry.h"
 #include "shell/program_info.h"
 #include "shell/settings.h"
+#include "shell/settings_keys.h"
 #include "platform/text_utils.h"
 
 extern char** environ;
@@ -200,7 +201,7 @@ bool UpdateFileAssociation(SettingsStorage& storage, DesktopIntegration& desktop
         return written;
     }
     const bool removed = desktop.Remove();
-    for (const char* section : {"App", "High Scores", "Keys", "Main Form", "Mouse", "Options", "Saved Games"})
+    for (const char* section : kRemovedSections)
         RemoveSettingKeys(storage, section);
     return removed;
 }

@@ -69,9 +69,6 @@ private:
     std::vector<std::string> systemDataDirs_;
 };
 
-inline constexpr const char* kAppSection = "App";
-inline constexpr const char* kInstalledVersionValue = "Installed Version";
-
 // Removes a whole section of the settings store; false when it did not exist.
 bool RemoveSettingKeys(SettingsStorage& storage, const std::string& section);
 

@@ -18,6 +18,7 @@ public:
     virtual void UpdatePointer() {}     // the pointer shape, the editor's marker and hint
     virtual void Minimise() {}          // the boss key
     virtual void ShowPopUpMenu() {}     // the menu of game commands at the pointer
+    virtual void LevelStarted() {}      // a level of any kind was set up and laid out
     // Offers the final score of a game to the high-score table.
     virtual void InsertHighScore(std::int32_t /*score*/) {}
     // Shows the load/save dialog in a set mode until it closes; its result.

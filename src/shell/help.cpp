@@ -1,9 +1,11 @@
 #include "shell/help.h"
 
 #include "platform/file_system.h"
+#include "platform/file_utils.h"
 #include "platform/services.h"
 #include "shell/program_info.h"
 #include "platform/text_utils.h"
+#include "platform/ui_text.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ bool OpenWithShell(Services& services, const std::string& target) {
     // The desktop opens documents in the background and may not report a missing file.
     const bool present = IsWebAddress(target) || FileExists(target);
     if (present && services.OpenDocument(target)) return true;
-    Inform(services, kBrowserFailedMessage, MessageIcon::Warning);
+    Inform(services, Ui::Tr(kBrowserFailedMessage), MessageIcon::Warning);
     return false;
 }
 
@@ -28,10 +30,20 @@ bool OpenHelpPage(Services& services, const std::string& helpPath,
     return true;
 }
 
-std::string WebMenuCaption(const std::string& webAddress) { return "&Visit " + WebHostName(webAddress); }
+std::string WebMenuCaption(const std::string& webAddress) {
+    return Ui::Format(Ui::Tr("&Visit %1"), {WebHostName(webAddress)});
+}
 
-std::string AboutMenuCaption() { return std::string("&About ") + kProgramTitle + "..."; }
+std::string AboutMenuCaption() { return Ui::Format(Ui::Tr("&About %1..."), {kProgramTitle}); }
 
 std::string AboutInformationText() {
-    return std::string("Visit the ") + kProgramTitle + " web site for information and updates.";
+    return Ui::Format(Ui::Tr("Visit the %1 web site for information and updates."), {kProgramTitle});
+}
+
+std::string HelpPagePath(const std::string& dataFolder, const std::string& language) {
+    if (!language.empty() && language != "en") {
+        const std::string translated = JoinPath(dataFolder, "Help_" + language + ".htm");
+        if (FileExists(translated)) return translated;
+    }
+    return JoinPath(dataFolder, kHelpFileName);
 }

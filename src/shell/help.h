@@ -3,11 +3,12 @@
 
 #include <functional>
 #include <string>
+#include "platform/ui_text.h"
 
 class Services;
 
 inline constexpr const char* kHelpFileName = "Help.htm";
-inline constexpr const char* kBrowserFailedMessage = "Sorry, your web browser could not be loaded.";
+inline constexpr const char* kBrowserFailedMessage = Ui::Mark("Sorry, your web browser could not be loaded.");
 
 // Asks the desktop to open a document or web address; on refusal (or for a local file
 // that does not exist) shows the browser warning and returns false.
@@ -18,6 +19,10 @@ bool OpenWithShell(Services& services, const std::string& target);
 // missing altogether gives the browser warning.
 bool OpenHelpPage(Services& services, const std::string& helpPath,
                   const std::function<void(const std::string&)>& showOwn);
+
+// The instructions page in the language ("Help_de.htm"), or the English one when the
+// language has none.
+std::string HelpPagePath(const std::string& dataFolder, const std::string& language);
 
 // "&Visit " + the site's host name, for mnuWeb.
 std::string WebMenuCaption(const std::string& webAddress);

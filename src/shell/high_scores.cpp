@@ -3,11 +3,13 @@
 #include "levels/level_set.h"
 #include "shell/settings.h"
 #include "platform/text_utils.h"
+#include "platform/ui_text.h"
+#include "platform/cp1252.h"
 
 namespace {
 
-std::string NameValue(int row) { return "Name " + std::to_string(row); }
-std::string ScoreValue(int row) { return "Score " + std::to_string(row); }
+std::string NameValue(int row) { return kHighScoreNamePrefix + std::to_string(row); }
+std::string ScoreValue(int row) { return kHighScoreScorePrefix + std::to_string(row); }
 
 }  // namespace
 
@@ -15,7 +17,7 @@ HighScoreTable ReadHighScores(const SettingsStorage& storage) {
     HighScoreTable table{};
     for (int row = 0; row < kHighScoreRows; ++row) {
         std::string name =
-            CleanText(ReadSetting(storage, kHighScoresSection, NameValue(row), true), 0, kMaxHighScoreNameLength, "");
+            Cp1252ToUtf8(CleanText(ReadSetting(storage, kHighScoresSection, NameValue(row), true), 0, kMaxHighScoreNameLength, ""));
         if (name.empty()) break;
         const long long score =
             ParseWholeNumber(ReadSetting(storage, kHighScoresSection, ScoreValue(row), true), 0, 0, kMaxScore);
@@ -30,7 +32,7 @@ bool SaveHighScores(SettingsStorage& storage, const HighScoreTable& table) {
     for (int row = 0; row < kHighScoreRows; ++row) {
         const HighScoreRow& entry = table[static_cast<std::size_t>(row)];
         const std::string score = entry.Name.empty() ? "" : DecimalText(entry.Score);
-        written = WriteSetting(storage, kHighScoresSection, NameValue(row), entry.Name, true) && written;
+        written = WriteSetting(storage, kHighScoresSection, NameValue(row), Utf8ToCp1252(entry.Name), true) && written;
         written = WriteSetting(storage, kHighScoresSection, ScoreValue(row), score, true) && written;
     }
     return written;
@@ -49,13 +51,14 @@ int InsertHighScore(HighScoreTable& table, const HighScoreOffer& offer) {
 }
 
 std::string CleanHighScoreName(const std::string& typed) {
-    return CleanText(typed, 1, kMaxHighScoreNameLength, kAnonymousName);
+    // Names are stored in Windows-1252; their length is counted in its characters.
+    return Cp1252ToUtf8(CleanText(Utf8ToCp1252(typed), 1, kMaxHighScoreNameLength, Utf8ToCp1252(Ui::Tr(kAnonymousName))));
 }
 
 std::string ProposedHighScoreName(const SettingsStorage& storage) {
-    return CleanHighScoreName(ReadSetting(storage, kHighScoresSection, kDefaultNameValue));
+    return CleanHighScoreName(Cp1252ToUtf8(ReadSetting(storage, kHighScoresSection, kDefaultNameValue)));
 }
 
 bool WriteDefaultName(SettingsStorage& storage, const std::string& name) {
-    return WriteSetting(storage, kHighScoresSection, kDefaultNameValue, name);
+    return WriteSetting(storage, kHighScoresSection, kDefaultNameValue, Utf8ToCp1252(name));
 }

@@ -5,12 +5,13 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include "platform/ui_text.h"
+
+#include "shell/settings_keys.h"
 
 class SettingsStorage;
 
-inline constexpr const char* kHighScoresSection = "High Scores";
-inline constexpr const char* kDefaultNameValue = "Default Name";
-inline constexpr const char* kAnonymousName = "Anonymous";
+inline constexpr const char* kAnonymousName = Ui::Mark("Anonymous");
 inline constexpr int kHighScoreRows = 8;
 inline constexpr int kMaxHighScoreNameLength = 40;
 inline constexpr std::int32_t kMaxScore = 2147483647;

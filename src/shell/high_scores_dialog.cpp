@@ -5,6 +5,7 @@
 #include "platform/number_grouping.h"
 #include "platform/services.h"
 #include "platform/text_utils.h"
+#include "platform/ui_text.h"
 
 std::string FormatScore(long long score, const NumberGrouping& grouping) {
     const bool negative = score < 0;
@@ -27,7 +28,7 @@ HighScoresView HighScoresDialog::View() const {
     HighScoresView view;
     view.EnteringName = newEntry_ >= 0;
     view.ClearEnabled = !view.EnteringName && table_[0].Score > 0;
-    view.OkCaption = view.EnteringName ? "OK" : "Close";
+    view.OkCaption = view.EnteringName ? Ui::Tr("OK") : Ui::Tr("Close");
     return view;
 }
 
@@ -42,7 +43,7 @@ bool HighScoresDialog::Ok(SettingsStorage& storage, const std::string& typedName
 }
 
 bool HighScoresDialog::Clear(Services& services, SettingsStorage& storage) {
-    if (services.ShowMessage(kClearHighScoresQuestion, MessageIcon::Question, MessageButtons::YesNo,
+    if (services.ShowMessage(Ui::Tr(kClearHighScoresQuestion), MessageIcon::Question, MessageButtons::YesNo,
                              kProgramTitle) != MessageAnswer::Yes)
         return false;
     std::fill(table_.begin(), table_.end(), HighScoreRow{});
@@ -52,6 +53,6 @@ bool HighScoresDialog::Clear(Services& services, SettingsStorage& storage) {
 
 bool HighScoresWorthShowing(Services& services, const HighScoreTable& table) {
     if (!table[0].Name.empty()) return true;
-    Inform(services, kEmptyHighScoresMessage, MessageIcon::Information);
+    Inform(services, Ui::Tr(kEmptyHighScoresMessage), MessageIcon::Information);
     return false;
 }

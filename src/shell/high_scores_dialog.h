@@ -6,18 +6,19 @@
 #include <string>
 
 #include "shell/high_scores.h"
+#include "platform/ui_text.h"
 
 class NumberGrouping;
 class Services;
 class SettingsStorage;
 
-inline constexpr const char* kHighScoresCaption = "High Scores";
-inline constexpr const char* kHighScoresTitle = "Quillaby High Scores";
+inline constexpr const char* kHighScoresCaption = Ui::Mark("High Scores");
+inline constexpr const char* kHighScoresTitle = Ui::Mark("Quillaby High Scores");
 inline constexpr const char* kHighScoreCongratulation =
-    "Congratulations! You have achieved a high score.\r\nPlease enter your name...";
-inline constexpr const char* kEnterNameTip = "Please enter your name";
-inline constexpr const char* kClearHighScoresQuestion = "Are you sure that you want to clear the high score table?";
-inline constexpr const char* kEmptyHighScoresMessage = "The high score table is currently empty.";
+    Ui::Mark("Congratulations! You have achieved a high score.\r\nPlease enter your name...");
+inline constexpr const char* kEnterNameTip = Ui::Mark("Please enter your name");
+inline constexpr const char* kClearHighScoresQuestion = Ui::Mark("Are you sure that you want to clear the high score table?");
+inline constexpr const char* kEmptyHighScoresMessage = Ui::Mark("The high score table is currently empty.");
 
 // The score with its thousands grouped ("#,###,###,##0"): at least one digit.
 std::string FormatScore(long long score, const NumberGrouping& grouping);

@@ -4,7 +4,10 @@
 
 #include "levels/validation.h"
 #include "shell/box_checks.h"
+#include "platform/cp1252.h"
+#include "platform/services.h"
 #include "platform/text_utils.h"
+#include "platform/ui_text.h"
 
 namespace {
 
@@ -24,7 +27,7 @@ bool ReadsAsZero(const std::string& text) {
 
 LevelPropertiesDialog OpenLevelProperties(const LevelRecord& level) {
     LevelPropertiesDialog dialog;
-    dialog.Name = level.Name.substr(0, kMaxNameLength);
+    dialog.Name = LimitCharacters(level.Name, kMaxNameLength);
     dialog.Hint = level.Hint;
     if (level.TimeLimit <= 0) {
         dialog.Minutes = "5";
@@ -46,8 +49,18 @@ std::string CleanNameOrHint(std::string_view text) {
         else if (c == ']') c = ')';
         else if (static_cast<unsigned char>(c) < 32) c = ' ';
     }
-    // The level file's reader drops these blanks at the ends, so the stored text reads back the same.
-    return CleanValue(cleaned);
+    // The level file's reader drops blanks and no-break spaces at the ends, so the stored text
+    // reads back the same; the text is UTF-8, where a no-break space is two bytes.
+    constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
+    std::string_view rest = cleaned;
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        while (!rest.empty() && static_cast<unsigned char>(rest.front()) <= 32) rest.remove_prefix(1), trimmed = true;
+        while (!rest.empty() && static_cast<unsigned char>(rest.back()) <= 32) rest.remove_suffix(1), trimmed = true;
+        if (rest.starts_with(kNoBreakSpace)) rest.remove_prefix(kNoBreakSpace.size()), trimmed = true;
+        if (rest.ends_with(kNoBreakSpace)) rest.remove_suffix(kNoBreakSpace.size()), trimmed = true;
+    }
+    return std::string(rest);
 }
 
 bool TimeBoxLostFocus(LevelPropertiesDialog& dialog, Services& services, int box) {
@@ -64,8 +77,19 @@ bool TimeBoxLostFocus(LevelPropertiesDialog& dialog, Services& services, int box
 
 LevelPropertiesResult ApplyLevelProperties(LevelPropertiesDialog& dialog, Services& services, LevelRecord& level) {
     LevelPropertiesResult result;
-    dialog.Name = CleanNameOrHint(dialog.Name).substr(0, kMaxNameLength);
-    dialog.Hint = CleanNameOrHint(dialog.Hint).substr(0, kMaxFieldLength);
+    dialog.Name = LimitCharacters(CleanNameOrHint(dialog.Name), kMaxNameLength);
+    dialog.Hint = LimitCharacters(CleanNameOrHint(dialog.Hint), kMaxFieldLength);
+    for (const auto& [box, text] : {std::pair{NameBox, &dialog.Name}, std::pair{HintBox, &dialog.Hint}}) {
+        const std::string refused = FirstCharacterOutsideCp1252(*text);
+        if (refused.empty()) continue;
+        Inform(services,
+               Ui::Format(box == NameBox ? Ui::Tr("The name of a level cannot hold the character \"%1\". Please use another.")
+                                         : Ui::Tr("The hint of a level cannot hold the character \"%1\". Please use another."),
+                          {refused}),
+               MessageIcon::Warning);
+        result.FocusBox = box;
+        return result;
+    }
     if (dialog.TimeLimited) {
         for (int box : {MinutesBox, SecondsBox}) {
             if (!TimeBoxLostFocus(dialog, services, box)) {

@@ -11,6 +11,7 @@
 class Services;
 
 enum TimeBox : int { MinutesBox = 0, SecondsBox = 1 };   // txtTime(0), txtTime(1)
+enum TextBox : int { NameBox = 2, HintBox = 3 };          // txtLevelName, txtHint
 
 struct LevelPropertiesDialog {
     std::string Name;        // txtLevelName, at most 40 characters typed
@@ -34,9 +35,11 @@ bool TimeBoxLostFocus(LevelPropertiesDialog& dialog, Services& services, int box
 
 struct LevelPropertiesResult {
     bool Accepted = false;       // false: a time box was refused and the dialog stays open
-    int FocusBox = -1;           // the refused box
+    int FocusBox = -1;           // the refused box: a TimeBox or a TextBox
     bool NameChanged = false;    // the level list shows the new name
 };
 // OK: the same cleaning and checks as leaving the boxes, then the level takes the values.
+// A name or hint with a character the level file's encoding (Windows-1252) cannot hold is
+// refused with a message naming the character, and its box takes the focus.
 // The caller marks the set Modified (even when nothing changed) and closes the dialog.
 LevelPropertiesResult ApplyLevelProperties(LevelPropertiesDialog& dialog, Services& services, LevelRecord& level);

@@ -8,6 +8,7 @@
 #include "platform/settings_storage.h"
 #include "shell/box_checks.h"
 #include "platform/file_utils.h"
+#include "platform/ui_text.h"
 
 namespace {
 
@@ -62,18 +63,18 @@ LoadSaveDialog::LoadSaveDialog(LoadSaveMode mode, Services& services, SetDialogI
     : mode_(mode), services_(services), gameMode_(sets.Editing ? GameMode::Editing : GameMode::Idle),
       sets_(std::move(sets)), actions_(std::move(actions)) {}
 
-std::string LoadSaveDialog::ObjectWord() const {
-    return mode_ == LoadSaveMode::LoadGame || mode_ == LoadSaveMode::SaveGame ? "saved game" : "set of levels";
-}
+bool LoadSaveDialog::ForGames() const { return mode_ == LoadSaveMode::LoadGame || mode_ == LoadSaveMode::SaveGame; }
 
 std::string LoadSaveDialog::Caption() const {
     const bool saving = mode_ == LoadSaveMode::SaveGame || mode_ == LoadSaveMode::SaveSet;
-    return std::string(saving ? "Save" : "Load") + " " + ObjectWord();
+    if (ForGames()) return saving ? Ui::Tr("Save saved game") : Ui::Tr("Load saved game");
+    return saving ? Ui::Tr("Save set of levels") : Ui::Tr("Load set of levels");
 }
 
 std::string LoadSaveDialog::InfoText() const {
-    if (UsesNameBox() && mode_ != LoadSaveMode::LoadSet) return "Enter a name for this " + ObjectWord() + ":";
-    return "Select a " + ObjectWord() + " to load:";
+    if (UsesNameBox() && mode_ != LoadSaveMode::LoadSet)
+        return ForGames() ? Ui::Tr("Enter a name for this saved game:") : Ui::Tr("Enter a name for this set of levels:");
+    return ForGames() ? Ui::Tr("Select a saved game to load:") : Ui::Tr("Select a set of levels to load:");
 }
 
 bool LoadSaveDialog::OffersBrowse() const {
@@ -82,12 +83,12 @@ bool LoadSaveDialog::OffersBrowse() const {
 
 bool LoadSaveDialog::Open() {
     if (mode_ == LoadSaveMode::SaveGame && (gameMode_ == GameMode::Playing || gameMode_ == GameMode::Paused))
-        services_.ShowMessage(kPositionNotKeptNote, MessageIcon::Information, MessageButtons::Ok, kSaveGameTitle);
+        services_.ShowMessage(Ui::Tr(kPositionNotKeptNote), MessageIcon::Information, MessageButtons::Ok, Ui::Tr(kSaveGameTitle));
     if (saved_ != nullptr) FillGames(); else FillSets();
     selected_ = -1;
     if (mode_ == LoadSaveMode::LoadGame) {
         if (entries_.empty()) {
-            services_.ShowMessage(kNoSavedGamesMessage, MessageIcon::Information, MessageButtons::Ok, Caption());
+            services_.ShowMessage(Ui::Tr(kNoSavedGamesMessage), MessageIcon::Information, MessageButtons::Ok, Caption());
             return false;
         }
         if (entries_.size() == 1) selected_ = 0;
@@ -121,7 +122,7 @@ std::string LoadSaveDialog::ProposedName() const {
         }
     }
     if (!proposal.empty() || (mode_ != LoadSaveMode::SaveGame && mode_ != LoadSaveMode::SaveSet)) return proposal;
-    const std::string base = "My " + ObjectWord();
+    const std::string base = ForGames() ? Ui::Tr("My saved game") : Ui::Tr("My set of levels");
     for (int n = 1; n <= 100; ++n) {
         std::string candidate = n == 1 ? base : base + " " + std::to_string(n);
         if (FindListEntry(entries_, candidate) < 0 || n == 100) return candidate;
@@ -152,8 +153,8 @@ bool LoadSaveDialog::LeaveNameBox() {
 
 bool LoadSaveDialog::DeleteSelected() {
     if (mode_ != LoadSaveMode::LoadGame || selected_ < 0) return false;
-    if (services_.ShowMessage(kDeleteSavedGameQuestion, MessageIcon::Question, MessageButtons::YesNo,
-                              "Delete " + ObjectWord()) != MessageAnswer::Yes)
+    if (services_.ShowMessage(Ui::Tr(kDeleteSavedGameQuestion), MessageIcon::Question, MessageButtons::YesNo,
+                              Ui::Tr("Delete saved game")) != MessageAnswer::Yes)
         return false;
     const int slot = static_cast<int>(entries_[static_cast<std::size_t>(selected_)].data);
     DeleteSavedGame(*storage_, *saved_, slot);
@@ -188,11 +189,11 @@ LoadSaveStep LoadSaveDialog::OkGame() {
     if (selected_ < 0) {
         slot = FirstFreeSlot(*storage_);
         if (slot == 0) {
-            services_.ShowMessage(kTooManyGamesMessage, MessageIcon::Warning, MessageButtons::Ok, TitledCaption());
+            services_.ShowMessage(Ui::Tr(kTooManyGamesMessage), MessageIcon::Warning, MessageButtons::Ok, TitledCaption());
             return {};
         }
     } else {
-        if (services_.ShowMessage(kOverwriteGameQuestion, MessageIcon::Question, MessageButtons::YesNo,
+        if (services_.ShowMessage(Ui::Tr(kOverwriteGameQuestion), MessageIcon::Question, MessageButtons::YesNo,
                                   TitledCaption()) != MessageAnswer::Yes)
             return {};
         slot = static_cast<int>(entries_[static_cast<std::size_t>(selected_)].data);
@@ -216,30 +217,30 @@ LoadSaveStep LoadSaveDialog::OkSet() {
         return LoadSaveStep{};
     };
     if (saving) {
-        if (ResolveFile(folder, true, sets_.SetsFolder).empty()) return warn(kInvalidFolderMessage, TitledCaption());
+        if (ResolveFile(folder, true, sets_.SetsFolder).empty()) return warn(Ui::Tr(kInvalidFolderMessage), TitledCaption());
         const std::string bare = file.substr(std::min(file.find_first_not_of(' '), file.size()));
-        if (TrimBlanks(bare).empty() || bare.front() == '.') return warn(kInvalidFileNameMessage, kProgramTitle);
-        if (file.size() > kMaxSetFileNameLength) return warn(kNameTooLongMessage, kProgramTitle);
+        if (TrimBlanks(bare).empty() || bare.front() == '.') return warn(Ui::Tr(kInvalidFileNameMessage), kProgramTitle);
+        if (file.size() > kMaxSetFileNameLength) return warn(Ui::Tr(kNameTooLongMessage), kProgramTitle);
         if (ContainsChars(file, kForbiddenFileCharacters))
-            return warn(std::string("Sorry, you cannot use any of the following characters:\r\n   ") +
-                            kForbiddenFileCharacters,
+            return warn(Ui::Format(Ui::Tr("Sorry, you cannot use any of the following characters:\r\n   %1"),
+                                   {kForbiddenFileCharacters}),
                         TitledCaption());
     }
     const std::string full = JoinPath(folder, file);
     const std::string found = ResolveFile(full, false, sets_.SetsFolder);
     const std::string path = found.empty() ? full : found;
-    if (!saving && found.empty()) return warn(kSetNotFoundMessage, TitledCaption());
+    if (!saving && found.empty()) return warn(Ui::Tr(kSetNotFoundMessage), TitledCaption());
     if (saving && !found.empty() &&
-        services_.ShowMessage(kOverwriteSetQuestion, MessageIcon::Information, MessageButtons::YesNo,
+        services_.ShowMessage(Ui::Tr(kOverwriteSetQuestion), MessageIcon::Information, MessageButtons::YesNo,
                               TitledCaption()) != MessageAnswer::Yes)
         return {};
     if (!saving) {
         if (sets_.SetLoaded && SamePath(sets_.SetPath, path)) {
-            services_.ShowMessage(kSetAlreadyLoadedMessage, MessageIcon::Information, MessageButtons::Ok,
+            services_.ShowMessage(Ui::Tr(kSetAlreadyLoadedMessage), MessageIcon::Information, MessageButtons::Ok,
                                   TitledCaption());
             return {};
         }
-        if (sets_.Editing && IsReadOnlyFile(path)) return warn(kReadOnlySetMessage, kProgramTitle);
+        if (sets_.Editing && IsReadOnlyFile(path)) return warn(Ui::Tr(kReadOnlySetMessage), kProgramTitle);
         return {true, actions_.loadSet ? actions_.loadSet(path) : false};
     }
     const bool written = actions_.saveSet ? actions_.saveSet(path) : false;

@@ -12,33 +12,34 @@
 #include "game/game_mode.h"
 #include "shell/saved_games.h"
 #include "platform/text_utils.h"
+#include "platform/ui_text.h"
 
 class Services;
 class SettingsStorage;
 
 enum class LoadSaveMode { LoadGame = 0, SaveGame = 1, LoadSet = 2, SaveSet = 3 };
 
-inline constexpr const char* kNoSavedGamesMessage = "No games have been saved yet.";
+inline constexpr const char* kNoSavedGamesMessage = Ui::Mark("No games have been saved yet.");
 inline constexpr const char* kPositionNotKeptNote =
-    "Your game will be saved from the point at which you started this level.\r\n"
-    "Your position within the level will not be remembered.";
-inline constexpr const char* kDeleteSavedGameQuestion = "Are you sure you want to delete this saved game?";
+    Ui::Mark("Your game will be saved from the point at which you started this level.\r\n"
+    "Your position within the level will not be remembered.");
+inline constexpr const char* kDeleteSavedGameQuestion = Ui::Mark("Are you sure you want to delete this saved game?");
 inline constexpr const char* kTooManyGamesMessage =
-    "Sorry, you have too many games saved.\r\n\r\n"
+    Ui::Mark("Sorry, you have too many games saved.\r\n\r\n"
     "Please delete some games (by selecting them and pressing the Delete key), "
-    "or choose to overwrite an existing game.";
+    "or choose to overwrite an existing game.");
 inline constexpr const char* kOverwriteGameQuestion =
-    "The name you have chosen is already in use.\r\nDo you want this saved game to be overwritten?";
-inline constexpr const char* kInvalidFolderMessage = "The folder name you have specified is invalid.";
-inline constexpr const char* kInvalidFileNameMessage = "Please specify a valid file name.";
-inline constexpr const char* kNameTooLongMessage = "The name you have specified is too long.";
+    Ui::Mark("The name you have chosen is already in use.\r\nDo you want this saved game to be overwritten?");
+inline constexpr const char* kInvalidFolderMessage = Ui::Mark("The folder name you have specified is invalid.");
+inline constexpr const char* kInvalidFileNameMessage = Ui::Mark("Please specify a valid file name.");
+inline constexpr const char* kNameTooLongMessage = Ui::Mark("The name you have specified is too long.");
 inline constexpr const char* kForbiddenFileCharacters = "\\/:*?\"<>|";
-inline constexpr const char* kSetNotFoundMessage = "The specified set of levels was not found.";
+inline constexpr const char* kSetNotFoundMessage = Ui::Mark("The specified set of levels was not found.");
 inline constexpr const char* kOverwriteSetQuestion =
-    "The specified set of levels already exists.\r\nDo you want to overwrite it?";
-inline constexpr const char* kSetAlreadyLoadedMessage = "This set of levels is already loaded.";
+    Ui::Mark("The specified set of levels already exists.\r\nDo you want to overwrite it?");
+inline constexpr const char* kSetAlreadyLoadedMessage = Ui::Mark("This set of levels is already loaded.");
 inline constexpr const char* kReadOnlySetMessage =
-    "This set of levels is read-only.\r\nYou cannot load it while in level-editing mode.";
+    Ui::Mark("This set of levels is read-only.\r\nYou cannot load it while in level-editing mode.");
 inline constexpr int kMaxSetFileNameLength = 100;
 
 // What the dialog asks its caller to do. Only those of the dialog's mode are needed.
@@ -113,7 +114,7 @@ public:
     LoadSaveStep Browse();
 
 private:
-    std::string ObjectWord() const;
+    bool ForGames() const;   // saved games rather than sets of levels
     void FillGames();
     void FillSets();
     std::string ProposedName() const;

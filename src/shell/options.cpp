@@ -45,3 +45,15 @@ bool WriteYesNoOption(SettingsStorage& storage, const char* name, bool value) {
 bool WriteNumberOption(SettingsStorage& storage, const char* name, int value) {
     return WriteSetting(storage, kOptionsSection, name, DecimalText(value));
 }
+
+int ReadLanguageChoice(const SettingsStorage& storage) {
+    const std::string stored = ToLower(CleanValue(ReadSetting(storage, kOptionsSection, kLanguageValue)));
+    for (int i = 1; i < kLanguageChoices; ++i)
+        if (stored == kLanguageCodes[i]) return i;
+    return 0;
+}
+
+bool WriteLanguageChoice(SettingsStorage& storage, int index) {
+    if (index < 0 || index >= kLanguageChoices) return false;
+    return WriteSetting(storage, kOptionsSection, kLanguageValue, kLanguageCodes[index]);
+}

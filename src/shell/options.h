@@ -4,16 +4,21 @@
 
 #include <string>
 
+#include "platform/ui_text.h"
+#include "shell/settings_keys.h"
+
 struct Context;
 class SettingsStorage;
 
-inline constexpr const char* kOptionsSection = "Options";
-inline constexpr const char* kComplexAnimationValue = "Complex Animation";
-inline constexpr const char* kStretchValue = "Stretch";
-inline constexpr const char* kInfoBarPositionValue = "InfoBar Position";
-inline constexpr const char* kSoundValue = "Sound";
-inline constexpr const char* kSpeedValue = "Speed";
-inline constexpr const char* kAllowRewindValue = "Allow Rewind";
+// Options › Language: the desktop's language (""), English, German, French, in menu order.
+inline constexpr const char* kLanguageCodes[] = {"", "en", "de", "fr"};
+inline constexpr int kLanguageChoices = 4;
+// The menu index of the stored choice; an unknown value reads as the desktop's.
+int ReadLanguageChoice(const SettingsStorage& storage);
+// Stores the choice; the language changes at the next start.
+bool WriteLanguageChoice(SettingsStorage& storage, int index);
+inline constexpr const char* kLanguageChangedMessage =
+    Ui::Mark("The new language is used when Quillaby is started again.");
 
 inline constexpr int kDefaultSpeed = 2;   // 0 very slow .. 4 very fast
 

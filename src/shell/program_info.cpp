@@ -1,6 +1,7 @@
 #include "shell/program_info.h"
 
 #include "shell/settings.h"
+#include "shell/settings_keys.h"
 #include "platform/text_utils.h"
 
 std::string VersionText() { return DecimalText(kVersionMajor) + "." + DecimalText(kVersionMinor); }
@@ -8,7 +9,7 @@ std::string VersionText() { return DecimalText(kVersionMajor) + "." + DecimalTex
 std::string FullVersionText() { return VersionText() + "." + DecimalText(kVersionRevision); }
 
 std::string WebAddress(const SettingsStorage& storage) {
-    std::string stored = CleanValue(ReadSetting(storage, "App", "Web Address"));
+    std::string stored = CleanValue(ReadSetting(storage, kAppSection, kWebAddressValue));
     // Only a web address may be handed to the desktop from the store.
     if (StartsWithIgnoringCase(stored, "https://") || StartsWithIgnoringCase(stored, "http://")) return stored;
     return kDefaultWebAddress;

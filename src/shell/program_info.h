@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include "platform/ui_text.h"
 
 class SettingsStorage;
 
@@ -15,8 +16,8 @@ inline constexpr int kVersionRevision = 0;
 inline constexpr const char* kDefaultWebAddress = "https://quillaby.example.org/";
 
 inline constexpr const char* kLegalNotice =
-    "Copyright \xA9 The Quillaby developers. Quillaby comes with no warranty; "
-    "you may copy and share it freely.";
+    Ui::Mark("Copyright \u00A9 The Quillaby developers. Quillaby comes with no warranty; "
+    "you may copy and share it freely.");
 
 // Major and minor as the file association records them: "1.0".
 std::string VersionText();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "levels/level_set.h"
 #include "platform/file_system.h"
@@ -10,8 +11,11 @@
 #include "platform/file_utils.h"
 #include "shell/set_files.h"
 #include "shell/world_driver.h"
+#include "platform/ui_text.h"
 
 namespace {
+
+constexpr const char* kCrLf = "\r\n";
 
 std::string SetCopyPath(const Context& ctx) { return JoinPath(ctx.SetFiles.RecoveryFolder, kRecoverySetFile); }
 std::string InfoPath(const Context& ctx) { return JoinPath(ctx.SetFiles.RecoveryFolder, kRecoveryInfoFile); }
@@ -29,6 +33,22 @@ std::string CopyText(const Context& ctx) {
     if (ctx.Mode == GameMode::Editing && current >= 1 && current <= static_cast<int>(set.Levels.size()))
         set.Levels[static_cast<std::size_t>(current - 1)] = LevelToText(level);
     return LevelSetText(set, true, 1, static_cast<int>(set.Levels.size()));
+}
+
+// A copy that cannot be restored is moved aside under a name no start looks for, so that
+// it is offered once and still there for the curious; the message names both files.
+void SetCopyAside(Context& ctx, const std::string& reason) {
+    const std::string copyPath = SetCopyPath(ctx);
+    const std::string asidePath = copyPath + kRecoveryAsideSuffix;
+    std::string text =
+        Ui::Format(Ui::Tr("The recovery copy %1 could not be restored."), {copyPath}) + kCrLf + reason;
+    if (std::rename(copyPath.c_str(), asidePath.c_str()) == 0)
+        text += std::string(kCrLf) + kCrLf + Ui::Format(Ui::Tr("It has been kept as %1."), {asidePath});
+    else
+        std::remove(copyPath.c_str());
+    std::remove(InfoPath(ctx).c_str());
+    ctx.Recovery = RecoveryState{};
+    Inform(ctx.services, text, MessageIcon::Warning);
 }
 
 }  // namespace
@@ -72,7 +92,7 @@ bool RecoveryCopyExists(const Context& ctx) {
 
 bool OfferRecoveryCopy(Context& ctx) {
     if (!RecoveryCopyExists(ctx)) return false;
-    if (ctx.services.ShowMessage(kRestoreQuestion, MessageIcon::Question, MessageButtons::YesNo, kProgramTitle) !=
+    if (ctx.services.ShowMessage(Ui::Tr(kRestoreQuestion), MessageIcon::Question, MessageButtons::YesNo, kProgramTitle) !=
         MessageAnswer::Yes) {
         RemoveRecoveryCopy(ctx);
         return false;
@@ -84,9 +104,19 @@ bool OfferRecoveryCopy(Context& ctx) {
         setPath = info->substr(0, end);
         if (end != std::string::npos) current = std::atoi(info->c_str() + end + 1);
     }
+    // The copy is read quietly: what is wrong with it is told once, naming it.
+    const std::string copyPath = SetCopyPath(ctx);
+    std::string error;
+    const std::optional<std::string> text = ReadFilePrefix(copyPath, kMaxSetFileChars, &error);
+    ParsedLevels parsed = text ? ParseLevelSetText(*text, kMaxLevels) : ParsedLevels{};
+    if (parsed.levels.empty()) {
+        SetCopyAside(ctx, text ? Ui::Format(Ui::Tr("It does not contain any valid %1 levels."), {kProgramTitle}) : error);
+        return false;
+    }
     LevelSet restored;
     restored.StandardSetPath = ctx.Set.StandardSetPath;
-    if (!ReadLevelSet(restored, ctx.services, SetCopyPath(ctx))) return false;
+    restored.Levels = std::move(parsed.levels);
+    restored.Preamble = std::move(parsed.preamble);
     restored.SetPath = setPath;
     restored.Modified = true;
     restored.Loaded = true;

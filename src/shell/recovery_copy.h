@@ -8,15 +8,17 @@
 
 #include <optional>
 #include <string>
+#include "platform/ui_text.h"
 
 struct Context;
 
 inline constexpr long long kRecoveryDelayMs = 2000;   // a burst of changes gives one write
 inline constexpr const char* kRecoverySetFile = "recovery.qby";
 inline constexpr const char* kRecoveryInfoFile = "recovery.info";
+inline constexpr const char* kRecoveryAsideSuffix = ".bad";   // a copy that could not be restored
 inline constexpr const char* kRestoreQuestion =
-    "Quillaby did not end properly while a set of levels had unsaved changes.\r\n"
-    "Do you want to restore the set as it was then?";
+    Ui::Mark("Quillaby did not end properly while a set of levels had unsaved changes.\r\n"
+    "Do you want to restore the set as it was then?");
 
 // Called by the window's timer with the time in milliseconds: writes the copy when the
 // edited set has changed and stood still for a moment, removes it when nothing is unsaved.
@@ -26,5 +28,6 @@ void RemoveRecoveryCopy(Context& ctx);
 // True when a copy waits from an earlier run.
 bool RecoveryCopyExists(const Context& ctx);
 // At start-up: when a copy waits, asks whether to restore it; Yes opens it in the editor
-// as the unsaved set (its own path kept), No removes it. True when it was restored.
+// as the unsaved set (its own path kept), No removes it. A copy that cannot be read is
+// moved aside (".bad" added to its name) with a message naming it. True when it was restored.
 bool OfferRecoveryCopy(Context& ctx);

@@ -7,6 +7,7 @@
 #include "platform/services.h"
 #include "shell/box_checks.h"
 #include "platform/text_utils.h"
+#include "platform/ui_text.h"
 
 namespace {
 
@@ -205,7 +206,7 @@ std::optional<ResizeArea> ResizeOkPressed(ResizeDialog& dialog, Services& servic
     const ResizeArea area = ResizeAreaShown(dialog);
     if (ResizeLosesContents(dialog, area)) {
         const MessageAnswer answer =
-            services.ShowMessage(kResizeLossQuestion, MessageIcon::Warning, MessageButtons::YesNo, kProgramTitle);
+            services.ShowMessage(Ui::Tr(kResizeLossQuestion), MessageIcon::Warning, MessageButtons::YesNo, kProgramTitle);
         if (answer != MessageAnswer::Yes) return std::nullopt;
     }
     return area;

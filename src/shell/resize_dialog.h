@@ -14,11 +14,12 @@
 #include "levels/level_record.h"
 #include "levels/palette_layout.h"
 #include "platform/surface.h"
+#include "platform/ui_text.h"
 
 class Services;
 
 inline constexpr const char* kResizeLossQuestion =
-    "If you resize the level in this way, some of its contents will be lost.\r\nDo you want to continue?";
+    Ui::Mark("If you resize the level in this way, some of its contents will be lost.\r\nDo you want to continue?");
 inline constexpr int kResizeHandleSize = 5;    // the handles' filled squares, in pixels
 inline constexpr int kResizeHandleOffset = 4;  // how far outside the area's edge a handle stands
 

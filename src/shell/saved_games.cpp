@@ -10,18 +10,20 @@
 #include "shell/context.h"
 #include "shell/settings.h"
 #include "shell/world_driver.h"
+#include "platform/ui_text.h"
+#include "platform/cp1252.h"
 
 namespace {
 
 constexpr long long kMaxStoredNumber = 2147483647;
 
-std::string NameValue(int slot) { return "Name " + std::to_string(slot); }
-std::string DataValue(int slot) { return "Data " + std::to_string(slot); }
+std::string NameValue(int slot) { return kSavedGameNamePrefix + std::to_string(slot); }
+std::string DataValue(int slot) { return kSavedGameDataPrefix + std::to_string(slot); }
 
 bool ValidSlot(int slot) { return slot >= 1 && slot <= kSavedGameSlots; }
 
 void WarnLoadFailed(Services& services) {
-    services.ShowMessage(kLoadGameError, MessageIcon::Warning, MessageButtons::Ok, kLoadGameTitle);
+    services.ShowMessage(Ui::Tr(kLoadGameError), MessageIcon::Warning, MessageButtons::Ok, Ui::Tr(kLoadGameTitle));
 }
 
 // A pipe, a device or a socket: reading it as a set could wait forever or never end.
@@ -95,7 +97,8 @@ SavedGameRecord ReadSavedGameFields(const SavedGameFields& fields, int levelCoun
 }
 
 std::string SavedGameName(const SettingsStorage& storage, int slot) {
-    return CleanText(ReadSetting(storage, kSavedGamesSection, NameValue(slot)), 0, kMaxSavedGameNameLength, "");
+    // Names are stored in Windows-1252.
+    return Cp1252ToUtf8(CleanText(ReadSetting(storage, kSavedGamesSection, NameValue(slot)), 0, kMaxSavedGameNameLength, ""));
 }
 
 std::string SavedGameData(const SettingsStorage& storage, int slot) {
@@ -131,7 +134,7 @@ bool WriteSavedGameSlot(SettingsStorage& storage, int slot, const std::string& n
     if (!ValidSlot(slot) || record.size() > kMaxSettingLength) return false;
     const auto oldName = storage.Read(kSavedGamesSection, NameValue(slot));
     const auto oldData = storage.Read(kSavedGamesSection, DataValue(slot));
-    const bool nameWritten = WriteSetting(storage, kSavedGamesSection, NameValue(slot), name);
+    const bool nameWritten = WriteSetting(storage, kSavedGamesSection, NameValue(slot), Utf8ToCp1252(name));
     const bool dataWritten = nameWritten && WriteSetting(storage, kSavedGamesSection, DataValue(slot), record, true);
     if (dataWritten) return true;
     // Half a save would pair one game's name with another's record: put the slot back.
@@ -155,7 +158,7 @@ bool SaveGame(SettingsStorage& storage, Services& services, SavedGames& saved, i
         saved.LastSavedSlot = slot;
         saved.LastSavedName = name;
     } else {
-        services.ShowMessage(kSaveGameError, MessageIcon::Warning, MessageButtons::Ok, kSaveGameTitle);
+        services.ShowMessage(Ui::Tr(kSaveGameError), MessageIcon::Warning, MessageButtons::Ok, Ui::Tr(kSaveGameTitle));
     }
     WriteSetting(storage, kSavedGamesSection, kPreviousValue, DecimalText(saved.LastSavedSlot));
     return written;

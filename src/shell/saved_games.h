@@ -10,6 +10,8 @@
 
 #include "game/game_mode.h"
 #include "platform/text_utils.h"
+#include "platform/ui_text.h"
+#include "shell/settings_keys.h"
 
 struct Context;
 struct GameState;
@@ -17,14 +19,12 @@ struct LevelSet;
 class Services;
 class SettingsStorage;
 
-inline constexpr const char* kSavedGamesSection = "Saved Games";
-inline constexpr const char* kPreviousValue = "Previous";
 inline constexpr int kSavedGameSlots = 100;
 inline constexpr int kMaxSavedGameNameLength = 32;
-inline constexpr const char* kSaveGameTitle = "Save Game";
-inline constexpr const char* kLoadGameTitle = "Load Game";
-inline constexpr const char* kSaveGameError = "Error saving game.";
-inline constexpr const char* kLoadGameError = "Error loading game.";
+inline constexpr const char* kSaveGameTitle = Ui::Mark("Save Game");
+inline constexpr const char* kLoadGameTitle = Ui::Mark("Load Game");
+inline constexpr const char* kSaveGameError = Ui::Mark("Error saving game.");
+inline constexpr const char* kLoadGameError = Ui::Mark("Error loading game.");
 
 // The slot last saved to or loaded from (0 for none) and its name: the quick-save and
 // reload entries of the Game menu.

@@ -1,6 +1,7 @@
 #include "shell/set_management.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <unordered_map>
 
@@ -11,11 +12,12 @@
 #include "shell/current_level.h"
 #include "shell/recovery_copy.h"
 #include "shell/settings.h"
+#include "shell/settings_keys.h"
+#include "shell/solution_file.h"
 #include "shell/world_driver.h"
+#include "platform/ui_text.h"
 
 namespace {
-
-const std::string kSplashSection = "Splash Screen";
 
 int Clamp(int value, int count) { return std::clamp(value, 1, std::max(count, 1)); }
 int LevelCount(const Context& ctx) { return static_cast<int>(ctx.Set.Levels.size()); }
@@ -36,6 +38,7 @@ void RecordSetStep(Context& ctx, const std::string& name, EditSnapshot before) {
 void StartFreshHistory(Context& ctx, bool saved) {
     ctx.Editor.History.Clear(saved);
     ctx.Editor.LastSetSnapshot.reset();
+    ctx.WaitingSolutions.clear();   // runs kept for the set that was in memory
     ctx.SetFiles.StampPath = ctx.Set.SetPath;
     ctx.SetFiles.Stamp = ctx.Set.SetPath.empty() ? std::nullopt : FileStamp(ctx.Set.SetPath);
 }
@@ -109,7 +112,7 @@ SetDialogInputs SetDialogInputsOf(const Context& ctx) {
 
 bool WriteSetFile(Context& ctx, const std::string& path) {
     if (!path.empty() && SamePath(path, ctx.Set.StandardSetPath)) {
-        Inform(ctx.services, kStandardSetNotWritten, MessageIcon::Warning);
+        Inform(ctx.services, Ui::Tr(kStandardSetNotWritten), MessageIcon::Warning);
         return false;
     }
     if (!WriteLevelSet(ctx.Set, ctx.services, path)) return false;
@@ -117,6 +120,7 @@ bool WriteSetFile(Context& ctx, const std::string& path) {
     ctx.SetFiles.Stamp = FileStamp(path);
     ctx.Editor.History.MarkSaved();
     RemoveRecoveryCopy(ctx);
+    if (!path.empty()) KeepWaitingSolutions(ctx, path);
     ctx.host->UpdateInterface();
     return true;
 }
@@ -125,7 +129,7 @@ bool SaveEditedSet(Context& ctx, bool as) {
     if (!StoreEditedLevel(ctx)) return false;
     if (!as && !ctx.Set.SetPath.empty()) {
         if (ChangedOnDisk(ctx, ctx.Set.SetPath) &&
-            ctx.services.ShowMessage(kSetChangedOnDiskQuestion, MessageIcon::Question, MessageButtons::YesNo,
+            ctx.services.ShowMessage(Ui::Tr(kSetChangedOnDiskQuestion), MessageIcon::Question, MessageButtons::YesNo,
                                      kProgramTitle) != MessageAnswer::Yes)
             return false;
         return WriteSetFile(ctx, ctx.Set.SetPath);
@@ -135,7 +139,7 @@ bool SaveEditedSet(Context& ctx, bool as) {
     actions.saveSet = [&ctx](const std::string& path) { return WriteSetFile(ctx, path); };
     actions.refreshMenus = [&ctx] { ctx.host->UpdateInterface(); };
     actions.browse = [&ctx](bool) {
-        return ctx.services.ChooseFile(FileChoice::Save, "Save set of levels", ctx.SetFiles.UserSetsFolder,
+        return ctx.services.ChooseFile(FileChoice::Save, Ui::Tr("Save set of levels"), ctx.SetFiles.UserSetsFolder,
                                        kSetsFolderPattern);
     };
     LoadSaveDialog dialog(LoadSaveMode::SaveSet, ctx.services, SetDialogInputsOf(ctx), std::move(actions));
@@ -145,8 +149,8 @@ bool SaveEditedSet(Context& ctx, bool as) {
 bool CreateLevelSet(Context& ctx) {
     if (!ConfirmLeave(ctx)) return false;
     LevelSet& set = ctx.Set;
+    // The free text of the file read last stays: a new set saved later carries it.
     set.SetPath.clear();
-    set.Preamble.clear();
     set.Loaded = true;
     set.Levels.assign(1, LevelText{});
     set.CurrentLevel = 1;
@@ -164,7 +168,7 @@ bool ShowLoadSetDialog(Context& ctx) {
     actions.loadSet = [&ctx](const std::string& path) { return LoadLevelSetFile(ctx, path); };
     actions.refreshMenus = [&ctx] { ctx.host->UpdateInterface(); };
     actions.browse = [&ctx](bool) {
-        return ctx.services.ChooseFile(FileChoice::Open, "Load set of levels", ctx.SetFiles.UserSetsFolder,
+        return ctx.services.ChooseFile(FileChoice::Open, Ui::Tr("Load set of levels"), ctx.SetFiles.UserSetsFolder,
                                        kSetsFolderPattern);
     };
     LoadSaveDialog dialog(LoadSaveMode::LoadSet, ctx.services, SetDialogInputsOf(ctx), std::move(actions));
@@ -174,7 +178,7 @@ bool ShowLoadSetDialog(Context& ctx) {
 bool LoadLevelSetFile(Context& ctx, const std::string& path) {
     const bool editing = Editing(ctx);
     if (editing && SamePath(path, ctx.Set.StandardSetPath)) {
-        Inform(ctx.services, kCannotEditStandardSet, MessageIcon::Warning);
+        Inform(ctx.services, Ui::Tr(kCannotEditStandardSet), MessageIcon::Warning);
         return false;
     }
     if (!ConfirmLeave(ctx)) return false;
@@ -208,7 +212,7 @@ bool AddLevel(Context& ctx, AddPlace place) {
     const int at = std::min(position, LevelCount(ctx) + 1);
     ctx.Set.Levels.insert(ctx.Set.Levels.begin() + (at - 1), LevelText{});
     ctx.Set.Modified = true;
-    RecordSetStep(ctx, "add level", std::move(before));
+    RecordSetStep(ctx, Ui::Mark("add level"), std::move(before));
     const bool started = EditLevel(ctx, at);
     RefreshSetViews(ctx);
     return started;
@@ -216,14 +220,14 @@ bool AddLevel(Context& ctx, AddPlace place) {
 
 bool RemoveLevel(Context& ctx) {
     if (!Editing(ctx) || LevelCount(ctx) <= 1) return false;
-    if (ctx.services.ShowMessage(kRemoveLevelQuestion, MessageIcon::Question, MessageButtons::YesNo, kProgramTitle) !=
+    if (ctx.services.ShowMessage(Ui::Tr(kRemoveLevelQuestion), MessageIcon::Question, MessageButtons::YesNo, kProgramTitle) !=
         MessageAnswer::Yes)
         return false;
     EditSnapshot before = StateNow(ctx);
     const int current = Clamp(ctx.Set.CurrentLevel, LevelCount(ctx));
     ctx.Set.Levels.erase(ctx.Set.Levels.begin() + (current - 1));
     ctx.Set.Modified = true;
-    RecordSetStep(ctx, "remove level", std::move(before));
+    RecordSetStep(ctx, Ui::Mark("remove level"), std::move(before));
     const bool started = EditLevel(ctx, Clamp(current, LevelCount(ctx)));
     RefreshSetViews(ctx);
     return started;
@@ -242,7 +246,7 @@ bool MoveLevel(Context& ctx, MovePlace place) {
     ctx.Set.Levels.insert(ctx.Set.Levels.begin() + (at - 1), std::move(moved));
     ctx.Set.CurrentLevel = static_cast<std::int16_t>(Clamp(target, count));
     ctx.Set.Modified = true;
-    RecordSetStep(ctx, "move level", std::move(before));
+    RecordSetStep(ctx, Ui::Mark("move level"), std::move(before));
     RefreshSetViews(ctx);
     return true;
 }
@@ -254,7 +258,7 @@ bool StepLevel(Context& ctx, int step) {
     if (!StoreEditedLevel(ctx)) return false;
     const int target = Clamp(ctx.Set.CurrentLevel + step, LevelCount(ctx));
     if (target == ctx.Set.CurrentLevel) return false;
-    RecordSetStep(ctx, "go to level", std::move(before));
+    RecordSetStep(ctx, Ui::Mark("go to level"), std::move(before));
     if (!testing) return EditLevel(ctx, target);
     // The next level is tested as stored; the editor comes back to it when the test ends.
     ctx.Set.CurrentLevel = static_cast<std::int16_t>(target);
@@ -270,7 +274,7 @@ bool ChooseLevel(Context& ctx, int level) {
         ctx.host->UpdateLevelList();   // the list selects the current level again
         return false;
     }
-    RecordSetStep(ctx, "go to level", std::move(before));
+    RecordSetStep(ctx, Ui::Mark("go to level"), std::move(before));
     return EditLevel(ctx, level);
 }
 
@@ -281,7 +285,7 @@ bool PasteLevels(Context& ctx) {
     EditSnapshot before = StateNow(ctx);
     if (!StoreEditedLevel(ctx)) return false;
     if (!ReadLevelSet(ctx.Set, ctx.services, "")) return false;
-    RecordSetStep(ctx, "paste level", std::move(before));
+    RecordSetStep(ctx, Ui::Mark("paste level"), std::move(before));
     const bool started = EditLevel(ctx, ctx.Set.CurrentLevel);
     RefreshSetViews(ctx);
     return started;
@@ -296,16 +300,14 @@ bool ToggleTestLevel(Context& ctx) {
 bool ShowLevelOnStartup(Context& ctx) {
     if (!Editing(ctx)) return false;
     const LevelRecord& level = ctx.Level;
-    const std::pair<const char*, std::string> fields[] = {
-        {"Data", level.Map},
-        {"Width", std::to_string(level.Width)},
-        {"Height", std::to_string(level.Height)},
-        {"Back", StyleToText(level.Styles[BackStyle])},
-        {"Lakes", StyleToText(level.Styles[LakeStyle])},
-        {"Walls", StyleToText(level.Styles[WallStyle])}};
-    for (const auto& [key, value] : fields) WriteSetting(ctx.storage, kSplashSection, key, value);
+    // In the order of the section's values: map, width, height and the three styles.
+    const std::array<std::string, kSplashValues.size()> fields = {
+        level.Map, std::to_string(level.Width), std::to_string(level.Height),
+        StyleToText(level.Styles[BackStyle]), StyleToText(level.Styles[LakeStyle]),
+        StyleToText(level.Styles[WallStyle])};
+    for (std::size_t i = 0; i < fields.size(); ++i) WriteSetting(ctx.storage, kSplashSection, kSplashValues[i], fields[i]);
     ReadStartupLevel(ctx);
-    Inform(ctx.services, std::string("This level will now be displayed when ") + kProgramTitle + " is loaded.",
+    Inform(ctx.services, Ui::Format(Ui::Tr("This level will now be displayed when %1 is loaded."), {kProgramTitle}),
            MessageIcon::Information);
     return true;
 }

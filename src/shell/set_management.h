@@ -9,16 +9,17 @@
 #include <string>
 
 #include "shell/load_save_dialog.h"
+#include "platform/ui_text.h"
 
 struct Context;
 struct SetSnapshot;
 
-inline constexpr const char* kRemoveLevelQuestion = "Are you sure that you want to permanently remove this level?";
+inline constexpr const char* kRemoveLevelQuestion = Ui::Mark("Are you sure that you want to permanently remove this level?");
 inline constexpr const char* kSetChangedOnDiskQuestion =
-    "The file of this set of levels has been changed by another program since it was loaded or saved.\r\n"
-    "Do you want to overwrite it with your changes?";
-inline constexpr const char* kStandardSetNotWritten = "The standard set of levels cannot be overwritten.";
-inline constexpr const char* kCannotEditStandardSet = "You cannot edit the default set of levels.";
+    Ui::Mark("The file of this set of levels has been changed by another program since it was loaded or saved.\r\n"
+    "Do you want to overwrite it with your changes?");
+inline constexpr const char* kStandardSetNotWritten = Ui::Mark("The standard set of levels cannot be overwritten.");
+inline constexpr const char* kCannotEditStandardSet = Ui::Mark("You cannot edit the default set of levels.");
 inline constexpr const char* kSetsFolderPattern = "*.qby";
 
 // The menu's places for a new level and the targets of a move.

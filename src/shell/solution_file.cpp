@@ -2,11 +2,13 @@
 
 #include <cctype>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "levels/level_set.h"
 #include "platform/file_system.h"
 #include "platform/text_utils.h"
+#include "platform/ui_text.h"
 #include "shell/context.h"
 #include "platform/file_utils.h"
 
@@ -32,23 +34,44 @@ std::string NewSolutionsFile(std::string_view setName, std::string_view solution
            std::string(setName) + " " + std::string(solutionsName) + "\n";
 }
 
-// True when the set's file holds the level as it was tested, so that the solution replays
-// it; both sides are read through a level record, so a hand-written level compares by what
-// it means and not by its spelling.
-bool TestedLevelIsSaved(const Context& ctx, const LevelRecord& tested) {
-    const auto text = ReadFilePrefix(ctx.Set.SetPath, kMaxSetFileChars + 1, nullptr);
-    if (!text) return false;
-    LevelSet saved;
-    saved.Levels = ParseLevelSetText(*text, kMaxLevels).levels;
-    saved.CurrentLevel = ctx.Set.CurrentLevel;
-    if (saved.CurrentLevel < 1 || saved.CurrentLevel > static_cast<int>(saved.Levels.size())) return false;
+// A level's text as the level record reads it, so that levels compare by what they mean and
+// not by their spelling.
+std::string MeaningOf(const LevelText& text) {
+    LevelSet set;
+    set.Levels.push_back(text);
+    set.CurrentLevel = 1;
     LevelRecord record;
-    FillLevelRecord(record, saved, {}, false);
-    return LevelToText(record) == LevelToText(tested);
+    FillLevelRecord(record, set, {}, false);
+    return LevelToText(record);
 }
 
-void Warn(Context& ctx, const std::string& what, const std::string& error) {
-    Inform(ctx.services, "The following error occurred " + what + ":" + kCrLf + kCrLf + error, MessageIcon::Warning);
+std::string MeaningOf(const LevelRecord& level) { return MeaningOf(LevelToText(level)); }
+
+bool HoldsAt(const std::vector<LevelText>& levels, int number, const std::string& meaning) {
+    return number >= 1 && number <= static_cast<int>(levels.size()) &&
+           MeaningOf(levels[static_cast<std::size_t>(number - 1)]) == meaning;
+}
+
+// The number of the level in the list that is the tested one: its own number when it still
+// stands there, else the first level like it (levels added or removed before it move it);
+// 0 when the list does not hold it.
+int WhereIs(const std::vector<LevelText>& levels, int number, const LevelRecord& tested) {
+    const std::string wanted = MeaningOf(tested);
+    if (HoldsAt(levels, number, wanted)) return number;
+    for (int other = 1; other <= static_cast<int>(levels.size()); ++other)
+        if (HoldsAt(levels, other, wanted)) return other;
+    return 0;
+}
+
+// True when the set's file holds the tested level at its number, so that the solution replays it.
+bool TestedLevelIsSaved(const Context& ctx, int number, const LevelRecord& tested) {
+    const auto text = ReadFilePrefix(ctx.Set.SetPath, kMaxSetFileChars + 1, nullptr);
+    return text && HoldsAt(ParseLevelSetText(*text, kMaxLevels).levels, number, MeaningOf(tested));
+}
+
+// The pattern names the file as %1 and the error as %2.
+void Warn(Context& ctx, const std::string& pattern, const std::string& file, const std::string& error) {
+    Inform(ctx.services, Ui::Format(pattern, {file, error}), MessageIcon::Warning);
 }
 
 }  // namespace
@@ -94,37 +117,83 @@ std::string WithSolutionLine(std::string_view text, int level, std::string_view 
     return out;
 }
 
-void OfferToKeepSolution(Context& ctx) {
-    PlayRecording& recording = ctx.Recording;
-    if (!recording.Finished || !recording.Won || !recording.Testing || ctx.Set.SetPath.empty()) return;
-    recording.Finished = false;   // offered once
+namespace {
 
-    const std::string path = SolutionsPathOf(ctx.Set.SetPath);
+// Writes the run as the level's line in the solutions file beside the set.
+void WriteSolution(Context& ctx, const std::string& setPath, int level, const WaitingSolution& run) {
+    const std::string path = SolutionsPathOf(setPath);
     const std::string name = SplitPath(path).name;
-    std::string question = "You have won this level." + std::string(kCrLf) + "Keep this run as the solution of level " +
-                           DecimalText(recording.Level) + " in " + name + "?";
-    const LevelRecord& tested = ctx.Editor.LevelUnderTest ? *ctx.Editor.LevelUnderTest : ctx.Level;
-    if (!TestedLevelIsSaved(ctx, tested))
-        question += std::string(kCrLf) + kCrLf + "The level as you tested it is not saved in " +
-                    SplitPath(ctx.Set.SetPath).name + " yet: save the set too, so that the solution plays it.";
-    if (ctx.services.ShowMessage(question, MessageIcon::Question, MessageButtons::YesNo, kProgramTitle) !=
-        MessageAnswer::Yes)
-        return;
-
     std::string text;
     std::string error;
     if (FileExists(path)) {
         const auto read = ReadFilePrefix(path, kLargestSolutionsFile, &error);
         if (!read || read->size() >= kLargestSolutionsFile) {
-            Warn(ctx, "reading " + name, read ? "The file is too large." : error);
+            Warn(ctx, Ui::Tr("The following error occurred reading %1:\r\n\r\n%2"), name,
+                 read ? Ui::Tr("The file is too large.") : error);
             return;
         }
         text = *read;
     } else {
-        text = NewSolutionsFile(SplitPath(ctx.Set.SetPath).name, name);
+        text = NewSolutionsFile(SplitPath(setPath).name, name);
     }
-    const std::string line =
-        DecimalText(recording.Level) + " " + std::to_string(recording.Seed) + " " + recording.Actions;
-    if (!ReplaceFileContent(path, WithSolutionLine(text, recording.Level, line), &error))
-        Warn(ctx, "saving " + name, error);
+    const std::string line = DecimalText(level) + " " + std::to_string(run.Seed) + " " + run.Actions;
+    if (!ReplaceFileContent(path, WithSolutionLine(text, level, line), &error)) Warn(ctx, Ui::Tr("The following error occurred saving %1:\r\n\r\n%2"), name, error);
+}
+
+}  // namespace
+
+void OfferToKeepSolution(Context& ctx) {
+    PlayRecording& recording = ctx.Recording;
+    if (!recording.Finished || !recording.Won || !recording.Testing) return;
+    recording.Finished = false;   // offered once, at the win
+
+    WaitingSolution run;
+    run.Level = recording.Level;
+    run.Tested = ctx.Editor.LevelUnderTest ? *ctx.Editor.LevelUnderTest : ctx.Level;
+    run.Seed = recording.Seed;
+    run.Actions = recording.Actions;
+    const bool setSaved = !ctx.Set.SetPath.empty();
+    const bool levelSaved = setSaved && TestedLevelIsSaved(ctx, run.Level, run.Tested);
+
+    std::string question =
+        setSaved ? Ui::Format(Ui::Tr("You have won this level.\r\nKeep this run as the solution of level %1 in %2?"),
+                              {DecimalText(run.Level), SplitPath(SolutionsPathOf(ctx.Set.SetPath)).name})
+                 : Ui::Format(Ui::Tr("You have won this level.\r\nKeep this run as the solution of level %1?"),
+                              {DecimalText(run.Level)});
+    if (!setSaved)
+        question += std::string(kCrLf) + kCrLf +
+                    Ui::Tr("This set of levels has not been saved yet: the run will be kept beside it when you first "
+                           "save it, if the level is then as you tested it.");
+    else if (!levelSaved)
+        question += std::string(kCrLf) + kCrLf +
+                    Ui::Format(Ui::Tr("The level as you tested it is not saved in %1 yet: the run will be kept when "
+                                      "you save the set, if the level is then as you tested it."),
+                               {SplitPath(ctx.Set.SetPath).name});
+    if (ctx.services.ShowMessage(question, MessageIcon::Question, MessageButtons::YesNo, kProgramTitle) !=
+        MessageAnswer::Yes)
+        return;
+
+    if (levelSaved) {
+        WriteSolution(ctx, ctx.Set.SetPath, run.Level, run);
+        return;
+    }
+    // A later win of the same level replaces the run waiting for it.
+    std::erase_if(ctx.WaitingSolutions, [&run](const WaitingSolution& other) { return other.Level == run.Level; });
+    ctx.WaitingSolutions.push_back(std::move(run));
+}
+
+void KeepWaitingSolutions(Context& ctx, const std::string& setPath) {
+    std::vector<WaitingSolution> waiting = std::exchange(ctx.WaitingSolutions, {});
+    for (const WaitingSolution& run : waiting) {
+        const int level = WhereIs(ctx.Set.Levels, run.Level, run.Tested);
+        if (level != 0) {
+            WriteSolution(ctx, setPath, level, run);
+            continue;
+        }
+        Inform(ctx.services,
+               Ui::Format(Ui::Tr("The run you kept for level %1 was not saved as its solution: the level has "
+                                 "changed since you tested it."),
+                          {DecimalText(run.Level)}),
+               MessageIcon::Information);
+    }
 }

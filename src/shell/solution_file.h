@@ -3,10 +3,22 @@
 // set (Jungle.qby → Jungle.solutions): one "LEVEL SEED ACTIONS" line per level, lines
 // starting with "#" being comments, as `quillaby-cli verify` reads it.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "levels/level_record.h"
+
 struct Context;
+
+// A won test the designer wants kept, waiting for the set to be saved with the level as it
+// was played: the run is written beside the set only when the saved level is that level.
+struct WaitingSolution {
+    int Level = 0;          // the level's number when it was tested
+    LevelRecord Tested;     // the level as it was played
+    std::uint64_t Seed = 0;
+    std::string Actions;
+};
 
 // The solutions file that goes with a level-set file: its extension replaced by ".solutions"
 // (added when it has none).
@@ -17,8 +29,14 @@ std::string SolutionsPathOf(std::string_view setPath);
 // line and comment kept as it was, line ends in the file's own style.
 std::string WithSolutionLine(std::string_view text, int level, std::string_view line);
 
-// After a test of a level ended won: asks whether to keep the recorded run as the level's
-// solution and, when so, writes the solutions file safely (a temporary file renamed over
-// it). A file that cannot be read is left alone, with a message; so is one that cannot be
-// written.
+// After a test of a level ended won: asks at once whether to keep the recorded run as the
+// level's solution. When the set's file holds the level as tested, Yes writes the solutions
+// file safely (a temporary file renamed over it); otherwise (a set never saved, or a level
+// changed since the save) the run waits for the set to be saved. A solutions file that
+// cannot be read is left alone, with a message; so is one that cannot be written.
 void OfferToKeepSolution(Context& ctx);
+
+// After the set was written to the file: the waiting runs whose level the file now holds as
+// it was tested go into the solutions file beside it; a run whose level has changed since
+// its test is dropped, with a message. None waits afterwards.
+void KeepWaitingSolutions(Context& ctx, const std::string& setPath);

@@ -10,6 +10,7 @@
 #include "platform/file_utils.h"
 #include "shell/high_scores.h"
 #include "shell/options.h"
+#include "shell/recovery_copy.h"
 #include "shell/saved_games.h"
 #include "shell/world_driver.h"
 #include "platform/text_utils.h"
@@ -50,4 +51,14 @@ void ChooseFirstState(Context& ctx, const StartRequest& request, const std::stri
 
 void ChooseFirstState(Context& ctx, const std::string& commandLine, const std::string& dataFolder) {
     ChooseFirstState(ctx, RequestFromCommandLine(commandLine), dataFolder);
+}
+
+void EnterFirstState(Context& ctx, const StartRequest& request, const std::string& dataFolder,
+                     const std::function<void()>& showScreen) {
+    if (RecoveryCopyExists(ctx)) {
+        EnterLevel(ctx, LevelStart::StartupScreen);
+        if (showScreen) showScreen();
+        if (OfferRecoveryCopy(ctx)) return;
+    }
+    ChooseFirstState(ctx, request, dataFolder);
 }

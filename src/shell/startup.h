@@ -3,6 +3,7 @@
 // that need no window, and the choice of the first state from the command line.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "shell/command_line.h"
@@ -28,3 +29,10 @@ void LoadProgramState(Context& ctx, const std::string& dataFolder, std::uint64_t
 void ChooseFirstState(Context& ctx, const StartRequest& request, const std::string& dataFolder);
 // The same for a one-text command line.
 void ChooseFirstState(Context& ctx, const std::string& commandLine, const std::string& dataFolder);
+
+// The program's first state when its window is open: a recovery copy of an edited set that a
+// run which did not end cleanly left behind is offered first, over the start-up screen, which
+// is entered and shown on the screen (showScreen) before the question; when the copy is not
+// restored, ChooseFirstState.
+void EnterFirstState(Context& ctx, const StartRequest& request, const std::string& dataFolder,
+                     const std::function<void()>& showScreen);

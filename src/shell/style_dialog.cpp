@@ -4,10 +4,11 @@
 
 #include "display/textures.h"
 #include "platform/text_utils.h"
+#include "platform/ui_text.h"
 
 namespace {
 
-constexpr const char* kStyleNames[] = {"Background", "Lakes", "Walls"};
+constexpr const char* kStyleNames[] = {Ui::Mark("Background"), Ui::Mark("Lakes"), Ui::Mark("Walls")};
 constexpr int kPaletteRows = 6;
 constexpr int kPaletteColumns = 37;
 
@@ -31,13 +32,8 @@ int Channel(std::int32_t colour, int channel) { return (colour >> (8 * channel))
 StyleDialog OpenStyleDialog(const LevelRecord& level, int style, const Surface& sheet) {
     StyleDialog dialog;
     dialog.Style = std::clamp(style, 0, 2);
-    dialog.Caption = std::string("Colour and texture - ") + kStyleNames[dialog.Style];
-    std::string_view names = kTextureNames[static_cast<std::size_t>(dialog.Style)];
-    for (std::size_t start = 0; start <= names.size();) {
-        const std::size_t bar = std::min(names.find('|', start), names.size());
-        dialog.Textures.emplace_back(names.substr(start, bar - start));
-        start = bar + 1;
-    }
+    dialog.Caption = Ui::Format(Ui::Tr("Colour and texture - %1"), {Ui::Tr(kStyleNames[dialog.Style])});
+    for (const char* name : kTextureNames[static_cast<std::size_t>(dialog.Style)]) dialog.Textures.push_back(Ui::Tr(name));
     const int stored = level.Styles[static_cast<std::size_t>(dialog.Style)].Texture;
     ChooseTexture(dialog, level, std::clamp(stored, 0, HighestTexture(dialog.Style)), sheet);
     return dialog;
@@ -111,7 +107,7 @@ void AdjustColours(StyleDialog& dialog, ColourAdjustment adjustment, int row) {
 
 std::string RgbLabel(std::int32_t colour) {
     auto percent = [&](int channel) { return std::to_string(RoundHalfEven(Channel(colour, channel) / 2.55)) + "%"; };
-    return "Red " + percent(0) + "\r\nGreen " + percent(1) + "\r\nBlue " + percent(2);
+    return Ui::Format(Ui::Tr("Red %1\r\nGreen %2\r\nBlue %3"), {percent(0), percent(1), percent(2)});
 }
 
 std::int32_t PaletteColour(int row, int column) {

@@ -11,6 +11,7 @@
 
 #include "levels/level_record.h"
 #include "platform/surface.h"
+#include "platform/ui_text.h"
 
 struct StyleDialog {
     int Style = 0;                       // 0 background, 1 lakes, 2 walls
@@ -37,8 +38,8 @@ enum class ColourAdjustment : int {
     IncreaseRed, DecreaseRed, IncreaseGreen, DecreaseGreen, IncreaseBlue, DecreaseBlue, Darker, Brighter
 };
 inline constexpr std::array<const char*, 8> kColourAdjustmentNames{
-    "Increase red", "Decrease red", "Increase green", "Decrease green",
-    "Increase blue", "Decrease blue", "Darker", "Brighter"};
+    Ui::Mark("Increase red"),  Ui::Mark("Decrease red"),  Ui::Mark("Increase green"), Ui::Mark("Decrease green"),
+    Ui::Mark("Increase blue"), Ui::Mark("Decrease blue"), Ui::Mark("Darker"),         Ui::Mark("Brighter")};
 std::int32_t AdjustColour(std::int32_t colour, ColourAdjustment adjustment);
 // The adjustment on one row, or on every shown row when row is −1.
 void AdjustColours(StyleDialog& dialog, ColourAdjustment adjustment, int row);

@@ -2,14 +2,9 @@
 
 #include "display/view_layout.h"
 #include "shell/context.h"
-#include "shell/settings.h"
+#include "shell/options.h"
 #include "shell/world_driver.h"
-
-namespace {
-
-const char* YesNoText(bool value) { return value ? "True" : "False"; }
-
-}  // namespace
+#include "platform/ui_text.h"
 
 void ZoomMenu(Context& ctx, int zoom) {
     if (ChangeZoom(ctx, zoom)) RelayOut(ctx, false);
@@ -17,7 +12,7 @@ void ZoomMenu(Context& ctx, int zoom) {
 
 void ToggleStretch(Context& ctx) {
     ctx.viewOptions.Stretch = !ctx.viewOptions.Stretch;
-    WriteSetting(ctx.storage, "Options", "Stretch", YesNoText(ctx.viewOptions.Stretch));
+    WriteYesNoOption(ctx.storage, kStretchValue, ctx.viewOptions.Stretch);
     ctx.display.SlowDrawingWatch = 0;
     RelayOut(ctx, false);
 }
@@ -25,23 +20,24 @@ void ToggleStretch(Context& ctx) {
 void ChooseAnimation(Context& ctx, int index) {
     if ((index != 0) == ctx.viewOptions.ComplexAnimation) return;
     ctx.viewOptions.ComplexAnimation = index != 0;
-    WriteSetting(ctx.storage, "Options", "Complex Animation", YesNoText(ctx.viewOptions.ComplexAnimation));
+    WriteYesNoOption(ctx.storage, kComplexAnimationValue, ctx.viewOptions.ComplexAnimation);
     RelayOut(ctx, false);
 }
 
 void ChooseInfoBarPosition(Context& ctx, int index) {
     if (index == ctx.viewOptions.InfoBarPosition) return;
     ctx.viewOptions.InfoBarPosition = index;
-    WriteSetting(ctx.storage, "Options", "InfoBar Position", std::to_string(index));
+    WriteNumberOption(ctx.storage, kInfoBarPositionValue, index);
     RelayOut(ctx, false);
 }
 
 void OfferToStopStretching(Context& ctx) {
     if (!ctx.display.SlowDrawingNoticed) return;
     ctx.display.SlowDrawingNoticed = false;
-    const std::string text = std::string("The game appears to be running very slowly with these View settings.") +
-                             "\r\nWould you like to turn off '" + StretchCaptionWithoutAccessKey() +
-                             "' in order to improve performance?";
+    const std::string text =
+        Ui::Format(Ui::Tr("The game appears to be running very slowly with these View settings.\r\n"
+                          "Would you like to turn off '%1' in order to improve performance?"),
+                   {StretchCaptionWithoutAccessKey()});
     if (ctx.services.ShowMessage(text, MessageIcon::Warning, MessageButtons::YesNo, kProgramTitle) ==
         MessageAnswer::Yes) {
         ToggleStretch(ctx);

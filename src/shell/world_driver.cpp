@@ -12,6 +12,8 @@
 #include "game/typed_codes.h"
 #include "platform/file_system.h"
 #include "platform/text_utils.h"
+#include "platform/ui_text.h"
+#include "shell/set_management.h"
 #include "shell/solution_file.h"
 #include "shell/sound.h"
 #include "shell/view_options.h"
@@ -25,11 +27,11 @@ bool MakeSetReady(Context& ctx, bool play) {
     if (!set.Loaded && set.SetPath.empty()) set.SetPath = set.StandardSetPath;
     if (!play) {
         if (SamePath(set.SetPath, set.StandardSetPath)) {
-            Inform(ctx.services, "You cannot edit the default set of levels.", MessageIcon::Warning);
+            Inform(ctx.services, Ui::Tr(kCannotEditStandardSet), MessageIcon::Warning);
             return false;
         }
         if (IsReadOnlyPath(set.SetPath)) {
-            Inform(ctx.services, "This set of levels is read-only.", MessageIcon::Warning);
+            Inform(ctx.services, Ui::Tr("This set of levels is read-only."), MessageIcon::Warning);
             return false;
         }
     }
@@ -38,7 +40,7 @@ bool MakeSetReady(Context& ctx, bool play) {
 
 void OfferSkip(Context& ctx) {
     const MessageAnswer answer = ctx.services.ShowMessage(
-        "You have spent a lot of time on this level.\r\nWould you like to skip to the next?", MessageIcon::Question,
+        Ui::Tr("You have spent a lot of time on this level.\r\nWould you like to skip to the next?"), MessageIcon::Question,
         MessageButtons::YesNo, kProgramTitle);
     AnswerSkip(ctx, answer == MessageAnswer::Yes);
 }
@@ -46,30 +48,23 @@ void OfferSkip(Context& ctx) {
 // Asks for a level number until a valid one comes or the player gives up.
 void AskForLevelNumber(Context& ctx) {
     const int levels = static_cast<int>(ctx.Set.Levels.size());
-    const std::string prompt = "Enter a level number (1-" + DecimalText(levels) + "):";
+    const std::string prompt = Ui::Format(Ui::Tr("Enter a level number (1-%1):"), {DecimalText(levels)});
     for (;;) {
-        const auto answer = ctx.services.PromptText(prompt, "Go to level", DecimalText(ctx.Set.CurrentLevel));
+        const auto answer = ctx.services.PromptText(prompt, Ui::Tr("Go to level"), DecimalText(ctx.Set.CurrentLevel));
         if (!answer || answer->empty()) return;
         // Text that is no number reads as 0; numbers below 1 are pulled up to 1.
         const long long value = RoundHalfEven(ParseNumber(*answer, 0, 1, 1e9));
         if (value == 0 || value > levels) {
-            Inform(ctx.services, "This is not a valid level number.", MessageIcon::Warning);
+            Inform(ctx.services, Ui::Tr("This is not a valid level number."), MessageIcon::Warning);
             continue;
         }
         if (value == ctx.Set.CurrentLevel) {
-            Inform(ctx.services, "You are already playing this level.", MessageIcon::Information);
+            Inform(ctx.services, Ui::Tr("You are already playing this level."), MessageIcon::Information);
             return;
         }
         GoToLevel(ctx, static_cast<int>(value));
         return;
     }
-}
-
-bool Any(const WorldRequests& r) {
-    return !r.Sounds.empty() || r.UpdateInterface || r.UpdateLevelList || r.GroundChanged || r.LayoutView ||
-           r.FinalScreen || r.KeepPlayerInView || r.DrawInfoBar || r.RedrawView || r.PresentView || r.Minimise ||
-           r.ShowPopUpMenu || r.BackToEditor || r.Question != WorldQuestion::None || r.HighScore.has_value() ||
-           r.Played.Any();
 }
 
 // What the view would show, for a run without a window: only the final screen's stars,
@@ -98,6 +93,8 @@ void CarryOutForView(Context& ctx, const WorldRequests& r) {
     if (r.RedrawView) RedrawView(ctx);
     if (moved || r.DrawInfoBar || r.RedrawView || r.PresentView) ctx.host->PresentView();
     if (moved) ctx.host->UpdatePointer();
+    // Only a level start lays the view out around the player.
+    if (r.LayoutView && r.LayoutBringsPlayer) ctx.host->LevelStarted();
     OfferToStopStretching(ctx);
 }
 
@@ -129,7 +126,7 @@ void UpdatePointerCell(Context& ctx) {
 
 void CarryOut(Context& ctx) {
     // Answering a question runs rules again, which may ask for more.
-    while (Any(ctx.Requests)) {
+    while (ctx.Requests.Any()) {
         const WorldRequests requests = std::exchange(ctx.Requests, WorldRequests{});
         CarryOutOnce(ctx, requests);
     }
@@ -154,9 +151,10 @@ void FollowHistory(Context& ctx, GameMode before, const std::vector<ReplayAction
 bool EnterLevel(Context& ctx, LevelStart kind, int level) {
     const bool edit = kind == LevelStart::Edit || kind == LevelStart::BackToEditor;
     if (kind != LevelStart::StartupScreen && !MakeSetReady(ctx, !edit)) return false;
+    // Every level the editor starts gets its tools back at their start: palette item 1, its
+    // brush, no rectangle; the editor opens at normal zoom.
+    if (edit) ResetEditorTools(ctx.Editor);
     if (edit && ctx.Mode != GameMode::Editing) {
-        // The editor opens at normal zoom with its tools back at their start.
-        ResetEditorTools(ctx.Editor);
         ChangeZoom(ctx, 1);
         ctx.host->OptionsChanged();
     }

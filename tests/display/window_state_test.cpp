@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace {
 
 InterfaceInputs InMode(GameMode mode) {
@@ -22,7 +25,13 @@ const EntryState& Entry(const InterfaceState& state, const std::string& name) {
     return entry ? *entry : none;
 }
 
-bool Visible(const InterfaceState& state, const std::string& name) { return state.IsVisible(name); }
+// Whether the table shows the entry; an entry the table does not emit, or whose visibility
+// it leaves alone, fails here, so a row deleted from the table cannot pass for a hidden entry.
+bool Visible(const InterfaceState& state, const std::string& name) {
+    const std::optional<bool> visible = Entry(state, name).Visible;
+    EXPECT_TRUE(visible.has_value()) << name << ": the table leaves its visibility alone";
+    return visible.value_or(false);
+}
 
 }  // namespace
 

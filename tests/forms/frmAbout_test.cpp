@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPalette>
 #include <QLabel>
 #include <QPixmap>
 #include <QTest>
@@ -59,6 +62,40 @@ TEST(FrmAbout, HasNoMinimiseOrMaximiseButton) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(box.minimumSize(), box.maximumSize());   // not resizable either
+}
+
+
+// The web label is drawn in the theme's link colour: on a dark theme a light blue that reads
+// against the dark background, on a light one the usual blue. Its underline gives pixels of
+// exactly that colour; pure blue (2:1 on a dark background) appears nowhere.
+TEST(FrmAbout, TheWebAddressTakesTheThemesLinkColour) {
+    const QPalette original = QApplication::palette();
+    const QColor darkLink(138, 180, 248);
+    QPalette dark = original;
+    dark.setColor(QPalette::Window, QColor(40, 40, 40));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Link, darkLink);
+    const QPalette themes[] = {original, dark};
+    for (const QPalette& theme : themes) {
+        QApplication::setPalette(theme);
+        FakeServices services;
+        frmAbout box(services, "https://quillaby.example.org/", QIcon());
+        box.show();
+        auto* web = box.findChild<QLabel*>(QStringLiteral("lblWeb"));
+        const QImage picture = web->grab().toImage();
+        const QColor link = theme.color(QPalette::Link);
+        int linkPixels = 0, pureBlue = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                if (pixel.rgb() == link.rgb()) ++linkPixels;
+                if (pixel.rgb() == QColor(Qt::blue).rgb() && link.rgb() != QColor(Qt::blue).rgb()) ++pureBlue;
+            }
+        EXPECT_GT(linkPixels, 10) << link.name().toStdString();
+        EXPECT_EQ(pureBlue, 0) << link.name().toStdString();
+        EXPECT_TRUE(web->font().underline());
+    }
+    QApplication::setPalette(original);
 }
 
 }  // namespace

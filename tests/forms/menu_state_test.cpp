@@ -3,6 +3,10 @@
 
 #include <QMenu>
 
+#include <set>
+
+#include "display/window_state.h"
+
 #include "window_fixture.h"
 
 namespace {
@@ -31,6 +35,37 @@ TEST_F(WindowTest, EveryMenuEntryCarriesItsName) {
     EXPECT_NE(window->findChild<QMenu*>("mnuLevel"), nullptr);
     for (const char* name : {"cmdPaused", "cmdSplash_0", "cmbLevels", "hscLevel", "vscLevel", "picView"})
         EXPECT_NE(window->findChild<QWidget*>(name), nullptr) << name;
+}
+
+// The other direction: every name the menu table emits, in every mode and state, names a
+// menu entry or control of this window, so no row of the table is lost on the way.
+TEST_F(WindowTest, EveryNameTheMenuTableEmitsNamesAPartOfTheWindow) {
+    std::set<std::string> names;
+    for (GameMode mode : {GameMode::Editing, GameMode::Idle, GameMode::LevelIntro, GameMode::Playing,
+                          GameMode::Paused, GameMode::LevelFailed, GameMode::LevelComplete, GameMode::GameOver,
+                          GameMode::SetComplete})
+        for (int variant = 0; variant < 16; ++variant) {
+            InterfaceInputs in;
+            in.Mode = mode;
+            in.Testing = (variant & 1) != 0;
+            in.InBonusLevel = (variant & 2) != 0;
+            in.LevelTicks = (variant & 4) != 0 ? 20000 : 0;
+            in.LevelCount = 5;
+            in.CurrentLevel = (variant & 8) != 0 ? 1 : 3;
+            in.Loaded = true;
+            in.StandardSetPath = "/data/Default.qby";
+            in.SetPath = (variant & 8) != 0 ? "/data/Default.qby" : "/home/me/mine.qby";
+            in.LastSavedSlot = (variant & 4) != 0 ? 2 : 0;
+            in.LastSavedName = (variant & 4) != 0 ? "Lunch" : "";
+            in.PreviousLevelShown = (variant & 1) != 0;
+            for (const auto& [name, entry] : ComputeInterfaceState(in).Entries) names.insert(name);
+        }
+    ASSERT_GT(names.size(), 50u);
+    for (const std::string& name : names) {
+        const QString key = QString::fromStdString(name);
+        EXPECT_TRUE(window->findChild<QAction*>(key) != nullptr || window->findChild<QWidget*>(key) != nullptr)
+            << name << " names nothing in the window";
+    }
 }
 
 TEST_F(WindowTest, CaptionsAndShortcuts) {
@@ -78,7 +113,9 @@ TEST_F(WindowTest, MenusAtALevelsStart) {
     EXPECT_FALSE(Shown(Action("mnuPause")));   // level 1: no game to lose yet
     EXPECT_TRUE(Shown(Action("mnuRestartLevel")));
     EXPECT_FALSE(Action("mnuRestartLevel")->isEnabled());
-    Press(Qt::Key_F5);   // the entry is disabled, so F5 is just "any key": the level begins
+    Press(Qt::Key_F5);   // the entry is disabled, but F5 stays the menu's key: the level waits
+    EXPECT_EQ(ctx->Mode, GameMode::LevelIntro);
+    Press(Qt::Key_Space);
     EXPECT_EQ(ctx->Mode, GameMode::Playing);
 }
 

@@ -12,6 +12,8 @@
 #include "temp_folder.h"
 #include "shell/current_level.h"
 #include "test_context.h"
+#include "platform/cp1252.h"
+#include "platform/text_utils.h"
 
 namespace {
 
@@ -107,9 +109,11 @@ TEST(LevelProperties, NamesAndHintsNeverKeepBracketsOrControlCharacters) {
         {"  padded  ", "padded"},
         {"   ", ""},
         {"a\tb\r\nc\x01", "a b  c"},
-        {"Caf\xE9 \x80 \xFF\xBF", "Caf\xE9 \x80 \xFF\xBF"},   // Windows-1252 letters stay
-        {"\xA0" "inner\xA0", "inner"},                         // the reader drops no-break spaces at the ends
+        {"Caf\u00e9 \u20ac \u00ff\u00bf", "Caf\u00e9 \u20ac \u00ff\u00bf"},   // Windows-1252 letters stay
+        {"\u00a0inner\u00a0 \u00a0", "inner"},   // the reader drops no-break spaces at the ends
+        {"a\u00a0b", "a\u00a0b"},                 // and keeps them inside
         {std::string(41, 'x'), std::string(40, 'x')},
+        {RepeatText("\u00e9", 41), RepeatText("\u00e9", 40)},   // 40 characters, not 40 bytes
         {"]][[", "))(("},
     };
     for (const Case& c : cases) {
@@ -124,6 +128,42 @@ TEST(LevelProperties, NamesAndHintsNeverKeepBracketsOrControlCharacters) {
         EXPECT_EQ(result.NameChanged, !c.stored.empty());
         EXPECT_EQ(level.Hint.find_first_of("[]"), std::string::npos);
         for (char ch : level.Name + level.Hint) EXPECT_GE(static_cast<unsigned char>(ch), 32);
+    }
+}
+
+// The level file keeps Windows-1252: a character it cannot hold is refused by name, the box
+// that holds it takes the focus and the level keeps its old texts.
+TEST(LevelProperties, CharactersTheLevelFileCannotHoldAreRefusedByName) {
+    struct Case {
+        std::string name, hint;
+        int focus;               // -1: accepted
+        std::string named;       // the character the message names
+    };
+    const Case cases[] = {
+        {"\u00c4ffchen \u0153uvre \u20ac \u2026", "Caf\u00e9 \u201cquoted\u201d", -1, ""},   // all in Windows-1252
+        {"Omega \u03a9", "fine", NameBox, "\u03a9"},
+        {"fine", "Go \u2192 there", HintBox, "\u2192"},
+        {"\u6f22\u5b57", "\u2192", NameBox, "\u6f22"},   // the name is checked first, its first character named
+        {"Smile \U0001F600", "", NameBox, "\U0001F600"},
+    };
+    for (const Case& c : cases) {
+        FakeServices services;
+        LevelRecord level = LevelWithTime(0);
+        level.Name = "Old";
+        LevelPropertiesDialog dialog = OpenLevelProperties(level);
+        dialog.Name = c.name;
+        dialog.Hint = c.hint;
+        const LevelPropertiesResult result = ApplyLevelProperties(dialog, services, level);
+        EXPECT_EQ(result.Accepted, c.focus < 0) << c.name;
+        EXPECT_EQ(result.FocusBox, c.focus) << c.name;
+        if (c.focus < 0) {
+            EXPECT_TRUE(services.messages.empty());
+            EXPECT_EQ(Cp1252ToUtf8(Utf8ToCp1252(level.Name)), level.Name);   // survives the file
+            continue;
+        }
+        EXPECT_EQ(level.Name, "Old");
+        ASSERT_EQ(services.messages.size(), 1u) << c.name;
+        EXPECT_NE(services.messages[0].text.find("\"" + c.named + "\""), std::string::npos) << services.messages[0].text;
     }
 }
 
@@ -290,8 +330,8 @@ TEST_F(StyleDialogTest, ALevelWithEveryStyleChangedSurvivesTheFileByteForByte) {
     editor.History.Clear();
 
     LevelPropertiesDialog properties = OpenLevelProperties(ctx.Level);
-    properties.Name = " [Jungle] d\xE9j\xE0 vu ";
-    properties.Hint = "Hints ] end [ blocks: no\tmore \x80";
+    properties.Name = " [Jungle] d\u00e9j\u00e0 vu ";   // typed in UTF-8, stored in Windows-1252
+    properties.Hint = "Hints ] end [ blocks: no\tmore \u20ac";
     properties.Minutes = "2";
     properties.Seconds = "5";
     ASSERT_TRUE(EditorApplyProperties(editor, properties, tc.services, ctx.Level).Accepted);

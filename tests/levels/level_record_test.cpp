@@ -4,6 +4,8 @@
 
 #include "test_context.h"
 #include "shell/current_level.h"
+#include "levels/level_set.h"
+#include "platform/ui_text.h"
 
 namespace {
 
@@ -57,6 +59,31 @@ TEST_F(LevelRecordTest, SizeComesFromTheMapWhenWidthAndHeightAreMissing) {
     EXPECT_EQ(t.ctx.Level.Width, 4);
     EXPECT_EQ(t.ctx.Level.Height, 4);
     EXPECT_EQ(t.ctx.Level.Map, "@a`1```..1......");   // padded with "." and filler restored
+}
+
+// The file keeps Windows-1252; the program's texts are UTF-8, and the writer gives the file's
+// bytes back unchanged.
+TEST_F(LevelRecordTest, NameAndHintAreReadFromWindows1252AndWrittenBack) {
+    const std::string text = CrLfLines({"name:\tD\xE9j\xE0 vu \x80", "hint:\tGr\xFC\xDF" "e \x93quoted\x94", "data:\t@a`1"});
+    Fill(text);
+    EXPECT_EQ(t.ctx.Level.Name, "D\u00e9j\u00e0 vu \u20ac");
+    EXPECT_EQ(t.ctx.Level.Hint, "Gr\u00fc\u00dfe \u201cquoted\u201d");
+    const std::string written = LevelToText(t.ctx.Level);
+    EXPECT_NE(written.find("name:\tD\xE9j\xE0 vu \x80\r\n"), std::string::npos);
+    EXPECT_NE(written.find("hint:\tGr\xFC\xDF" "e \x93quoted\x94\r\n"), std::string::npos);
+}
+
+// The standard set's names and hints are shown in the player's language; any other set's
+// are shown as their designer wrote them.
+TEST(ShownLevelText, TranslatesOnlyTheStandardSet) {
+    Ui::SetStandardSetTranslator([](const char* english) { return "[" + std::string(english) + "]"; });
+    LevelSet set;
+    set.StandardSetPath = "/data/Default.qby";
+    set.SetPath = "/data/Default.qby";
+    EXPECT_EQ(ShownLevelText(set, "First Banana"), "[First Banana]");
+    set.SetPath = "/home/ann/Jungle.qby";
+    EXPECT_EQ(ShownLevelText(set, "First Banana"), "First Banana");
+    Ui::SetStandardSetTranslator(nullptr);
 }
 
 TEST_F(LevelRecordTest, NumbersAreClampedRoundedOrDefaulted) {

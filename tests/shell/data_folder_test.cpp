@@ -51,7 +51,7 @@ TEST(MissingData, TheMessageNamesTheFoldersSearchedAndTheOverride) {
     ASSERT_EQ(services.messages.size(), 1u);
     const std::string& text = services.messages[0].text;
     EXPECT_EQ(services.messages[0].icon, MessageIcon::Error);
-    EXPECT_NE(text.find("/srv/zo\xeb"), std::string::npos) << text;   // shown as Windows-1252
+    EXPECT_NE(text.find("/srv/zo\xc3\xab"), std::string::npos) << text;   // UTF-8 from the core to the screen
     EXPECT_NE(text.find("/opt/quillaby/share/quillaby"), std::string::npos);
     EXPECT_NE(text.find("QUILLABY_DATA"), std::string::npos);
 }

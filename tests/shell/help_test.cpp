@@ -76,3 +76,21 @@ TEST(WebAddress, IsTheStoredWebAddressOrTheDefault) {
 }
 
 }  // namespace
+
+namespace {
+
+// F1 shows the page of the player's language where the data holds one, the English page otherwise.
+TEST(HelpPagePath, PicksThePlayersLanguageWhenThereIsAPage) {
+    TempFolder folder;
+    folder.Write("Help.htm", "en");
+    folder.Write("Help_de.htm", "de");
+    const std::string data = folder.Path().string();
+    struct Case {
+        const char* language;
+        const char* page;
+    };
+    const Case cases[] = {{"de", "Help_de.htm"}, {"fr", "Help.htm"}, {"en", "Help.htm"}, {"", "Help.htm"}};
+    for (const Case& c : cases) EXPECT_EQ(HelpPagePath(data, c.language), folder.File(c.page)) << c.language;
+}
+
+}  // namespace

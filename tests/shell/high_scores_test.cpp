@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text_utils.h"
+
 #include "fake_services.h"
 #include "platform/number_grouping.h"
 #include "shell/high_scores.h"
@@ -142,6 +144,22 @@ TEST(SaveHighScores, WritesEveryRowScrambledAndReadsBack) {
     }
     storage.writable = false;
     EXPECT_FALSE(SaveHighScores(storage, FullTable()));
+}
+
+// Names are the program's UTF-8 texts; the table keeps them in Windows-1252, as it always has,
+// so a table written by an older version reads the same.
+TEST(SaveHighScores, KeepsNamesInWindows1252) {
+    MemorySettingsStorage storage;
+    HighScoreTable table{};
+    table[0] = {"J\u00fcrgen \u00c9lo\u00efse \u20ac", 500};
+    ASSERT_TRUE(SaveHighScores(storage, table));
+    EXPECT_EQ(ReadSetting(storage, kHighScoresSection, "Name 0", true), "J\xFCrgen \xC9lo\xEFse \x80");
+    EXPECT_EQ(ReadHighScores(storage)[0].Name, table[0].Name);
+    // The length limit counts characters, not bytes, and never cuts one: 37 and "...".
+    const std::string typed = RepeatText("\u00fc", 60);
+    EXPECT_EQ(CleanHighScoreName(typed), RepeatText("\u00fc", kMaxHighScoreNameLength - 3) + "...");
+    EXPECT_TRUE(WriteDefaultName(storage, "Zo\u00eb"));
+    EXPECT_EQ(ProposedHighScoreName(storage), "Zo\u00eb");
 }
 
 TEST(FormatScore, GroupsThousandsWithTheLocalesSeparator) {

@@ -82,3 +82,30 @@ TEST(WriteOptions, UseTheFixedForms) {
 }
 
 }  // namespace
+
+namespace {
+
+// Options › Language: the desktop's language, English, German or French, kept as a code; a
+// value the game does not know reads as the desktop's.
+TEST(LanguageChoice, IsStoredAsACodeAndReadForgivingly) {
+    MemorySettingsStorage storage;
+    EXPECT_EQ(ReadLanguageChoice(storage), 0);
+    for (int index = 0; index < kLanguageChoices; ++index) {
+        ASSERT_TRUE(WriteLanguageChoice(storage, index));
+        EXPECT_EQ(ReadLanguageChoice(storage), index);
+        EXPECT_EQ(storage.sections["Options"]["Language"], kLanguageCodes[index]);
+    }
+    EXPECT_FALSE(WriteLanguageChoice(storage, kLanguageChoices));
+    EXPECT_FALSE(WriteLanguageChoice(storage, -1));
+    struct Case {
+        const char* stored;
+        int index;
+    };
+    const Case cases[] = {{" DE ", 2}, {"Fr", 3}, {"en", 1}, {"es", 0}, {"", 0}, {"deutsch", 0}};
+    for (const Case& c : cases) {
+        storage.sections["Options"]["Language"] = c.stored;
+        EXPECT_EQ(ReadLanguageChoice(storage), c.index) << c.stored;
+    }
+}
+
+}  // namespace

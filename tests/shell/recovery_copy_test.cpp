@@ -9,6 +9,7 @@
 #include "set_management_fixture.h"
 #include "platform/file_utils.h"
 #include "shell/recovery_copy.h"
+#include "shell/set_files.h"
 
 namespace {
 
@@ -98,6 +99,37 @@ TEST_F(RecoveryCopyTest, AKilledProcessesChangesComeBack) {
     LevelSet reread;
     ASSERT_TRUE(ReadLevelSet(reread, next.services, setPath));
     EXPECT_EQ(ReadFieldFromText(reread.Levels[1], "name", 40), "Unsaved work");
+}
+
+// A copy that cannot be restored is named in the message and moved aside, so that the next
+// start does not ask again.
+TEST_F(RecoveryCopyTest, AnUnreadableCopyIsNamedAndAskedAboutOnce) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"damaged", std::string("\0\x01garbage [ ] [   ]", 20)},
+        {"header only", LevelSetHeader()},
+        {"blank blocks", LevelSetHeader() + "\r\n\r\n[   ]\r\n[ ]"},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(MakeFolder(ctx.SetFiles.RecoveryFolder));
+        ASSERT_TRUE(ReplaceFileContent(CopyPath(), bytes, nullptr));
+        ASSERT_TRUE(RecoveryCopyExists(ctx));
+        t.services.messages.clear();
+        t.services.answers = {MessageAnswer::Yes};
+        EXPECT_FALSE(OfferRecoveryCopy(ctx));
+        ASSERT_EQ(t.services.messages.size(), 2u);
+        const std::string& told = t.services.messages[1].text;
+        EXPECT_NE(told.find(CopyPath()), std::string::npos) << told;
+        EXPECT_NE(told.find(CopyPath() + kRecoveryAsideSuffix), std::string::npos) << told;
+        EXPECT_FALSE(RecoveryCopyExists(ctx));
+        EXPECT_EQ(ReadFilePrefix(CopyPath() + kRecoveryAsideSuffix, 1 << 20, nullptr), bytes);
+
+        // The next start asks nothing.
+        t.services.messages.clear();
+        EXPECT_FALSE(OfferRecoveryCopy(ctx));
+        EXPECT_TRUE(t.services.messages.empty());
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // level, the clipboard, saving and loading, the standard set, undo and redo of set steps,
 // and a file changed on disk.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -356,3 +357,65 @@ TEST_F(SetManagementTest, LoadingOrCreatingStartsAFreshHistory) {
 }
 
 }  // namespace
+
+// ---- Every level the editor starts: palette item 1 and its brush ----
+
+struct EditorStartCase {
+    const char* name;
+    std::function<void(Context&, FakeServices&)> before;   // runs before the block is chosen
+    std::function<bool(Context&, FakeServices&)> act;
+};
+
+class EditorToolsTest : public SetManagementTest, public ::testing::WithParamInterface<EditorStartCase> {};
+
+TEST_P(EditorToolsTest, ALevelStartInTheEditorChoosesTheEmptyCellAgain) {
+    EditSet(4, 2);
+    if (GetParam().before) GetParam().before(ctx, t.services);
+    ASSERT_TRUE(SelectPaletteItem(ctx.Editor, PaletteItemOf('a')));   // an ape: a 2 × 2 brush
+    ctx.Editor.AnchorX = ctx.Editor.AnchorY = 1;
+    ASSERT_EQ(ctx.Editor.BrushWidth, 2);
+
+    ASSERT_TRUE(GetParam().act(ctx, t.services)) << GetParam().name;
+    EXPECT_EQ(ctx.Mode, GameMode::Editing);
+    EXPECT_EQ(ctx.Editor.SelectedItem, 1) << GetParam().name;
+    EXPECT_EQ(ctx.Editor.SelectedBlock, '.');
+    EXPECT_EQ(ctx.Editor.BrushWidth, 1);
+    EXPECT_EQ(ctx.Editor.BrushHeight, 1);
+    EXPECT_EQ(ctx.Editor.AnchorX, -1);
+    EXPECT_EQ(ctx.display.PaletteSelection, 1);   // the frame the palette draws
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, EditorToolsTest, ::testing::Values(
+    EditorStartCase{"next", {}, [](Context& c, FakeServices&) { return StepLevel(c, 1); }},
+    EditorStartCase{"previous", {}, [](Context& c, FakeServices&) { return StepLevel(c, -1); }},
+    EditorStartCase{"add", {}, [](Context& c, FakeServices&) { return AddLevel(c, AddPlace::After); }},
+    EditorStartCase{"remove", {}, [](Context& c, FakeServices& s) {
+                        s.answers = {MessageAnswer::Yes};
+                        return RemoveLevel(c);
+                    }},
+    EditorStartCase{"paste", {}, [](Context& c, FakeServices& s) {
+                        s.clipboard = SetTextOf({"P1"});
+                        return PasteLevels(c);
+                    }},
+    EditorStartCase{"level list", {}, [](Context& c, FakeServices&) { return ChooseLevel(c, 4); }},
+    EditorStartCase{"undo", [](Context& c, FakeServices&) { ASSERT_TRUE(AddLevel(c, AddPlace::End)); },
+                    [](Context& c, FakeServices&) { return UndoEditStep(c); }}),
+    [](const ::testing::TestParamInfo<EditorStartCase>& param) {
+        std::string name = param.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+TEST_F(SetManagementTest, ANewSetKeepsTheFreeTextOfTheFileReadLast) {
+    const std::string text = "@@ Quillaby Levels 1.0 @@\r\n\r\nMade by Ann, 2026.\r\nShare freely." + SetTextOf({"A"}).substr(LevelSetHeader().size());
+    const std::string read = folder.Write("Ann.qby", text);
+    ASSERT_TRUE(LoadLevelSetFile(ctx, read));
+    ASSERT_EQ(ctx.Set.Preamble, "Made by Ann, 2026.\r\nShare freely.");
+
+    ASSERT_TRUE(CreateLevelSet(ctx));
+    AddApe(ctx.Level);
+    host.dialog = TypeName("Fresh");
+    ASSERT_TRUE(SaveEditedSet(ctx, false));
+    const std::string saved = FileText(JoinPath(ctx.SetFiles.UserSetsFolder, "Fresh.qby"));
+    EXPECT_EQ(saved.rfind(LevelSetHeader() + "\r\n\r\nMade by Ann, 2026.\r\nShare freely.\r\n\r\n[", 0), 0u) << saved;
+}

@@ -3,6 +3,7 @@
 MessageAnswer FakeServices::ShowMessage(const std::string& text, MessageIcon icon,
                                         MessageButtons buttons, const std::string& title) {
     messages.push_back({text, icon, buttons, title});
+    if (onMessage) onMessage(messages.back());
     if (!answers.empty()) {
         MessageAnswer answer = answers.front();
         answers.pop_front();

@@ -3,6 +3,7 @@
 // core asked for and answer questions and prompts from a script.
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ public:
     std::vector<std::string> MessageTexts() const;
 
     std::vector<RecordedMessage> messages;
+    std::function<void(const RecordedMessage&)> onMessage;   // sees each message as it is shown
     std::deque<MessageAnswer> answers;            // answers to questions, first first; Ok/No when empty
     std::deque<std::optional<std::string>> promptReplies;
     std::vector<std::string> prompts;

@@ -16,6 +16,10 @@
 #include "game/level_start.h"
 #include "game/typed_codes.h"
 #include "replay.h"
+#include "platform/file_utils.h"
+#include "shell/current_level.h"
+#include "shell/set_management.h"
+#include "shell/solution_file.h"
 #include "shell/world_driver.h"
 #include "temp_folder.h"
 #include "test_context.h"
@@ -283,8 +287,8 @@ TEST(KeepingASolution, DeclinedOrUnwritableLeavesWhatWasThere) {
         ASSERT_EQ(test.services.messages.size(), 1u);
         EXPECT_EQ(test.services.MessageTexts()[0],
                   "You have won this level.\r\nKeep this run as the solution of level 1 in Jungle.solutions?\r\n\r\n"
-                  "The level as you tested it is not saved in Jungle.qby yet: save the set too, so that the "
-                  "solution plays it.");
+                  "The level as you tested it is not saved in Jungle.qby yet: the run will be kept when you save "
+                  "the set, if the level is then as you tested it.");
         EXPECT_FALSE(std::filesystem::exists(test.solutionsPath));
     }
     {
@@ -310,6 +314,118 @@ TEST(KeepingASolution, DeclinedOrUnwritableLeavesWhatWasThere) {
         EXPECT_TRUE(test.services.messages.empty());
         EXPECT_FALSE(std::filesystem::exists(test.solutionsPath));
     }
+}
+
+// The run is kept for the level as it was played: asked at the win; written at once when the
+// file holds that level, else when the set is saved with it, and never for a level changed
+// since.
+struct KeepCase {
+    const char* name;
+    bool setSaved;          // the set has a file (else it was never saved)
+    bool changedBefore;     // the level was changed, not saved, before the test
+    bool changedAfter;      // ... and changed again after it
+    const char* afterQuestion;
+    bool writtenAtWin;
+    bool writtenAtSave;
+};
+
+TEST(KeepingASolution, TheRunIsKeptOnlyForTheLevelAsItWasPlayed) {
+    const std::string changedNote = "\r\n\r\nThe level as you tested it is not saved in Jungle.qby yet: the run will be "
+                                    "kept when you save the set, if the level is then as you tested it.";
+    const std::string newSetNote = "\r\n\r\nThis set of levels has not been saved yet: the run will be kept beside it "
+                                   "when you first save it, if the level is then as you tested it.";
+    const KeepCase cases[] = {
+        {"saved level", true, false, false, "", true, true},
+        {"level changed before the test", true, true, false, changedNote.c_str(), false, true},
+        {"level changed before and after the test", true, true, true, changedNote.c_str(), false, false},
+        {"set never saved", false, false, false, newSetNote.c_str(), false, true},
+        {"set never saved, level changed after the test", false, false, true, newSetNote.c_str(), false, false},
+    };
+    for (const KeepCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WonTest test;
+        Context& ctx = test.ctx;
+        ctx.Set.StandardSetPath = test.folder.File("Default.qby");
+        std::string target = test.setPath;
+        if (c.setSaved) {
+            ctx.Set.SetPath = test.setPath;
+        } else {
+            // A set made in the editor: in memory only.
+            ASSERT_TRUE(ReadLevelSet(ctx.Set, test.services, test.setPath));
+            ctx.Set.SetPath.clear();
+            ctx.Set.Modified = true;
+            target = test.folder.File("Fresh.qby");
+        }
+        ASSERT_TRUE(EnterLevel(ctx, LevelStart::Edit, 1));
+        if (c.changedBefore) {
+            ctx.Level.Name = "Long walk";
+            ctx.Set.Modified = true;
+        }
+        ASSERT_TRUE(EnterLevel(ctx, LevelStart::Test));
+        test.services.answers = {MessageAnswer::Yes};
+        test.Key(kSpace);
+        test.Play(kWalkSolution);
+        ASSERT_EQ(ctx.Mode, GameMode::LevelComplete);
+        const std::string line = test.Line();
+
+        // Asked at the win, whatever the set.
+        const std::string where = c.setSaved ? " in Jungle.solutions?" : "?";
+        ASSERT_EQ(test.services.MessageTexts(),
+                  std::vector<std::string>{"You have won this level.\r\nKeep this run as the solution of level 1" +
+                                           where + c.afterQuestion});
+        const std::string solutions = SolutionsPathOf(target);
+        EXPECT_EQ(std::filesystem::exists(solutions), c.writtenAtWin);
+
+        test.Key(kSpace);   // back to the editor
+        ASSERT_EQ(ctx.Mode, GameMode::Editing);
+        if (c.changedAfter) {
+            ctx.Level.Map[29] = '0';   // a wall in the way of the run
+            ctx.Set.Modified = true;
+        }
+        test.services.messages.clear();
+        ASSERT_TRUE(StoreEditedLevel(ctx));
+        ASSERT_TRUE(WriteSetFile(ctx, target));   // what saving, or the save dialog's OK, does
+        EXPECT_EQ(std::filesystem::exists(solutions), c.writtenAtSave);
+        if (c.writtenAtSave) {
+            const std::string text = test.folder.Read(SplitPath(solutions).name);
+            EXPECT_NE(text.find("\n" + line + "\n"), std::string::npos) << text;
+            test.folder.Write(SplitPath(solutions).name, text + "2 3 ........\n");
+            EXPECT_EQ(RunVerifyCommand({target, solutions}), 0);
+            EXPECT_TRUE(test.services.messages.empty());
+        } else {
+            EXPECT_EQ(test.services.MessageTexts(),
+                      std::vector<std::string>{"The run you kept for level 1 was not saved as its solution: the "
+                                               "level has changed since you tested it."});
+        }
+        EXPECT_TRUE(ctx.WaitingSolutions.empty());
+    }
+}
+
+// Levels moved between the win and the save: the run goes to the level where it now stands.
+TEST(KeepingASolution, AKeptRunFollowsItsLevelToItsNewPlace) {
+    WonTest test;
+    Context& ctx = test.ctx;
+    ctx.Set.StandardSetPath = test.folder.File("Default.qby");
+    ASSERT_TRUE(ReadLevelSet(ctx.Set, test.services, test.setPath));
+    ctx.Set.SetPath.clear();   // a set made in the editor, never saved
+    ctx.Set.Modified = true;
+    ASSERT_TRUE(EnterLevel(ctx, LevelStart::Edit, 1));
+    ASSERT_TRUE(EnterLevel(ctx, LevelStart::Test));
+    test.services.answers = {MessageAnswer::Yes};
+    test.Key(kSpace);
+    test.Play(kWalkSolution);
+    ASSERT_EQ(ctx.Mode, GameMode::LevelComplete);
+    const std::string run = std::to_string(ctx.Recording.Seed) + " " + ctx.Recording.Actions;
+    test.Key(kSpace);
+    ASSERT_TRUE(MoveLevel(ctx, MovePlace::End));   // the tested level is now level 2
+
+    const std::string target = test.folder.File("Fresh.qby");
+    ASSERT_TRUE(StoreEditedLevel(ctx));
+    ASSERT_TRUE(WriteSetFile(ctx, target));
+    const std::string text = test.folder.Read("Fresh.solutions");
+    EXPECT_NE(text.find("\n2 " + run + "\n"), std::string::npos) << text;
+    test.folder.Write("Fresh.solutions", text + "1 3 ........\n");
+    EXPECT_EQ(RunVerifyCommand({target, test.folder.File("Fresh.solutions")}), 0);
 }
 
 }  // namespace

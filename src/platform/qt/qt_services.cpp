@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QMimeDatabase>
+#include <QProcess>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -16,6 +18,7 @@
 #include "platform/qt/dialog_flags.h"
 #include "platform/qt/qt_paths.h"
 #include "platform/qt/qt_text.h"
+#include "platform/ui_text.h"
 
 namespace {
 
@@ -106,20 +109,20 @@ std::optional<std::string> QtServices::ChooseFile(FileChoice purpose, const std:
 std::optional<std::string> QtServices::ReadClipboardText(std::string* error) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard) {
-        if (error) *error = "The clipboard is not available.";
+        if (error) *error = Ui::Tr("The clipboard is not available.");
         return std::nullopt;
     }
-    return FromQString(clipboard->text());
+    return QStringToCp1252(clipboard->text());   // levels travel in their file's encoding
 }
 
 bool QtServices::WriteClipboardText(const std::string& text, std::string* error) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard) {
-        if (error) *error = "The clipboard is not available.";
+        if (error) *error = Ui::Tr("The clipboard is not available.");
         return false;
     }
     clipboard->clear();
-    clipboard->setText(ToQString(text));
+    clipboard->setText(Cp1252ToQString(text));
     return true;
 }
 
@@ -135,10 +138,27 @@ void QtServices::PlaySound(const std::string& name) {
     if (effect->status() != QSoundEffect::Error) effect->play();
 }
 
+std::optional<QString> QtServices::DesktopHandler(const QString& type) {
+    if (QFileInfo::exists(QStringLiteral("/.flatpak-info")) || qEnvironmentVariableIsSet("SNAP")) return std::nullopt;
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type});
+    if (!query.waitForFinished(3000) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed();
+}
+
 bool QtServices::OpenDocument(const std::string& target) {
-    // A local file is a path in the system's bytes; anything else is a web address.
+    // A local file is a path in the system's bytes; anything else is a web address, which a
+    // browser opens: the program registered for web pages.
     const QString path = PathToQt(target);
-    const QUrl url = QFileInfo::exists(path) ? QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())
-                                             : QUrl(QString::fromUtf8(target.c_str()));
-    return url.isValid() && QDesktopServices::openUrl(url);
+    const bool local = QFileInfo::exists(path);
+    const QUrl url = local ? QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())
+                           : QUrl(QString::fromUtf8(target.c_str()));
+    if (!url.isValid()) return false;
+    if (handlerQuery_) {
+        const QString type = local ? QMimeDatabase().mimeTypeForFile(path).name() : QStringLiteral("text/html");
+        const std::optional<QString> handler = handlerQuery_(type);
+        if (handler && handler->isEmpty()) return false;
+    }
+    return QDesktopServices::openUrl(url);
 }

@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "platform/services.h"
 
@@ -22,6 +24,15 @@ public:
     // Sounds are "<name>.wav" files in soundFolder, each loaded when it is first played
     // (never while the sound is off). A file that cannot be played is reported once.
     QtServices(QWidget* parent, const QString& soundFolder, SoundReport report = nullptr);
+
+    // The desktop's program for a type of document ("text/html"): its entry's name, "" when
+    // none is registered, nothing when the desktop cannot be asked. The desktop's launcher
+    // reports success as soon as it starts, even when it then finds nothing to open the
+    // document with, so a document whose type has no program is refused beforehand.
+    using HandlerQuery = std::function<std::optional<QString>(const QString& type)>;
+    void SetHandlerQuery(HandlerQuery query) { handlerQuery_ = std::move(query); }
+    // Asks xdg-mime; nothing inside a sandbox, where the desktop's portal opens documents.
+    static std::optional<QString> DesktopHandler(const QString& type);
     ~QtServices() override;
 
     void SetParent(QWidget* parent) { parent_ = parent; }
@@ -50,4 +61,5 @@ private:
     SoundReport report_;
     QHash<QString, QSoundEffect*> sounds_;
     QSoundEffect* current_ = nullptr;
+    HandlerQuery handlerQuery_ = &QtServices::DesktopHandler;
 };

@@ -23,12 +23,14 @@ QtSettingsStorage::QtSettingsStorage(const QString& iniPath)
 std::optional<std::string> QtSettingsStorage::Read(const std::string& section, const std::string& name) const {
     const QString key = KeyOf(section, name);
     if (!settings_->contains(key)) return std::nullopt;
-    return FromQString(settings_->value(key).toString());
+    // The store keeps bytes: each is one character of the file, as Windows-1252 has it, so
+    // scrambled values and names stored in Windows-1252 come back byte for byte.
+    return QStringToCp1252(settings_->value(key).toString());
 }
 
 bool QtSettingsStorage::Write(const std::string& section, const std::string& name, const std::string& value) {
     if (!settings_->isWritable()) return false;
-    settings_->setValue(KeyOf(section, name), ToQString(value));
+    settings_->setValue(KeyOf(section, name), Cp1252ToQString(value));
     settings_->sync();
     return settings_->status() == QSettings::NoError;
 }

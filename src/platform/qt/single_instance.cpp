@@ -55,7 +55,7 @@ bool SingleInstance::Claim(Services& services) {
     if (lock_.isLocked()) return true;
     if (problem_.isEmpty() && lock_.tryLock(100)) return true;
     if (problem_.isEmpty() && lock_.error() == QLockFile::LockFailedError) {
-        Inform(services, std::string(kProgramTitle) + " is already running.", MessageIcon::Information);
+        Inform(services, Ui::Format(Ui::Tr("%1 is already running."), {kProgramTitle}), MessageIcon::Information);
         return false;
     }
     // Without a lock the game cannot tell whether it runs twice; it says so and starts anyway,
@@ -64,8 +64,9 @@ bool SingleInstance::Claim(Services& services) {
                            : lock_.error() == QLockFile::PermissionError ? QStringLiteral("permission denied")
                                                                           : QStringLiteral("unknown error");
     Inform(services,
-           std::string(kProgramTitle) + " could not make its lock file " + FromQString(path_) + " (" +
-               FromQString(reason) + "), so it cannot tell whether it is already running. It starts all the same.",
+           Ui::Format(Ui::Tr("%1 could not make its lock file %2 (%3), so it cannot tell whether it is already running. "
+                             "It starts all the same."),
+                      {kProgramTitle, FromQString(path_), FromQString(reason)}),
            MessageIcon::Warning);
     return true;
 }
