@@ -9,6 +9,7 @@
 
 #include "game/play_state.h"
 #include "levels/level_set.h"
+#include "largest_level.h"
 #include "shell/replay_session.h"
 
 namespace {
@@ -20,15 +21,8 @@ struct LargestLevelInPlay {
 
     LargestLevelInPlay() {
         Context& ctx = session.ctx;
-        if (!ReadLevelSet(ctx.Set, ctx.services, std::string(QUILLABY_DATA) + "/Default.qby")) return;
-        int cells = 0;
-        for (int n = 1; n <= static_cast<int>(ctx.Set.Levels.size()); ++n) {
-            if (!StartReplay(ctx, n, 1)) continue;
-            if (ctx.Level.Width * ctx.Level.Height > cells) {
-                cells = ctx.Level.Width * ctx.Level.Height;
-                level = n;
-            }
-        }
+        level = LargestStandardLevel(ctx);
+        if (level == 0) return;
         StartReplay(ctx, level, 1);
         const ReplayAction tick;
         for (int i = 0; i < 20; ++i) ApplyReplayAction(ctx, session.host, tick);

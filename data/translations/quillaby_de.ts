@@ -919,6 +919,18 @@ F1 drücken für mehr Informationen.</translation>
         <translation>Ablegen</translation>
     </message>
     <message>
+        <source>Rewind</source>
+        <translation>Zurückspulen</translation>
+    </message>
+    <message>
+        <source>Le&amp;vels...</source>
+        <translation>Le&amp;vel …</translation>
+    </message>
+    <message>
+        <source>Allow &amp;rewind</source>
+        <translation>&amp;Zurückspulen erlauben</translation>
+    </message>
+    <message>
         <source>Boss key</source>
         <translation>Chef-Taste</translation>
     </message>

@@ -919,6 +919,18 @@ Appuyez sur F1 pour en savoir plus.</translation>
         <translation>Poser</translation>
     </message>
     <message>
+        <source>Rewind</source>
+        <translation>Retour arrière</translation>
+    </message>
+    <message>
+        <source>Le&amp;vels...</source>
+        <translation>Ni&amp;veaux…</translation>
+    </message>
+    <message>
+        <source>Allow &amp;rewind</source>
+        <translation>Autoriser le &amp;retour arrière</translation>
+    </message>
+    <message>
         <source>Boss key</source>
         <translation>Touche patron</translation>
     </message>

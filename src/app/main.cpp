@@ -101,6 +101,8 @@ int main(int argc, char** argv) {
     // The user's own sets and the recovery copy of an edited set live in the per-user folders.
     ctx.SetFiles.UserSetsFolder = UserSetsFolderOf(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     ctx.SetFiles.RecoveryFolder = RecoveryFolderOf(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+    ctx.Progress.Path = ProgressFileOf(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    ctx.Progress.Table = ReadProgress(ctx.Progress.Path);
     // Unsaved changes of a run that did not end cleanly come first, when the user wants them.
     EnterFirstState(ctx, request, dataFolder, [&window] { window.ShowNow(); });
     window.UpdateInterface();

@@ -33,6 +33,7 @@ struct InfoBarValues {
     long long Score = 0;
     int BonusCatch = 0;
     int KeysHeld = 0;
+    int Aided = 0;
     std::string StatusText;
 };
 

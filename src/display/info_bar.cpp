@@ -22,6 +22,9 @@ constexpr int kApeFaceCode = 45;    // drawn as an icon: the mood follows the mo
 constexpr int kFaceSize = 28, kFaceHeight = 30;
 constexpr int kKeyWidth = 31, kKeyHeight = 15, kKeyX = 199, kKeyY = 208;
 constexpr int kKeyColours = 5;
+// The mark of a game in which an aid (rewinding, a hint) was used, beside the lives.
+constexpr const char* kAidedMark = "Aided";
+constexpr int kAidedMarkWidth = 48;
 
 // LevelIntro to LevelComplete: a level being played, paused or just ended.
 bool LevelOnShow(GameMode mode) { return mode >= GameMode::LevelIntro && mode <= GameMode::LevelComplete; }
@@ -42,6 +45,7 @@ public:
         if (mode != GameMode::Editing && mode != GameMode::Idle) {
             if (LevelOnShow(mode)) {
                 if (world_.Game.InBonusLevel) BonusCount(); else ApeCountsAndLives();
+                AidedMark();
             }
             if (GameEnded(mode) && full_) EndOfGameHeading();
             Time();
@@ -99,6 +103,19 @@ private:
             else CopyOpaque(screen_, x, y - 3, 28, 30, 0, 118);
         }
         Write(std::to_string(game.Lives), x + 40, y, 18);
+    }
+
+    void AidedMark() {
+        const bool aided = world_.Game.Aided;
+        if (!Changed(aided ? 1 : 0, cache_.Aided)) return;
+        // Beside the lives: to their right in a column, to their left in a row.
+        const int left = pos_ == 2 ? p_ + w_ - 58 - kAidedMarkWidth : p_ + 66;
+        const int top = pos_ == 2 ? 8 : 180;
+        const TextRect r{left, top, left + kAidedMarkWidth, top + 20};
+        screen_.window.FillRect(r.left, r.top, r.right - r.left, r.bottom - r.top, kBlackPixel);
+        if (aided)
+            screen_.textDrawer->DrawText(screen_.window, kAidedMark, r, text_format::NoPrefix,
+                                         TextStyle{kStatusPoints, true, kStatusColour});
     }
 
     void EndOfGameHeading() {

@@ -37,6 +37,15 @@ OverlayMessage Announcement(const Screen& screen, const std::string& word, const
     return {{name.empty() ? word : Ui::Format(numbered, {number}), kOrange, -9}, {name.empty() ? number : name, kYellow, 14}};
 }
 
+// A failed level can be taken back step by step as well as played again: "any key: try
+// again" and the rewind key's name; nothing when rewinding is off or has no key.
+OverlayLine RewindHint(const GameWorld& world) {
+    const Controls& controls = world.controls;
+    const int key = controls.KeyOf(kRewindControl);
+    if (!controls.RewindAllowed || key == 0) return {};
+    return {"any key: try again     " + KeyName(key) + ": rewind", kCyan, -9};
+}
+
 }  // namespace
 
 OverlayMessage ModeMessage(const Screen& screen) {
@@ -59,6 +68,7 @@ OverlayMessage ModeMessage(const Screen& screen) {
         switch (mode) {
             case GameMode::LevelIntro: return Announcement(screen, Ui::Tr("Testing Level"), Ui::Tr("Testing Level %1"));
             case GameMode::LevelFailed:
+                return {{Ui::Tr("Testing Level"), kRed, -9}, {Ui::Tr("Level Failed"), kWhite, 11}, RewindHint(world)};
             case GameMode::GameOver: return {{Ui::Tr("Testing Level"), kRed, -9}, {Ui::Tr("Level Failed"), kWhite, 11}};
             case GameMode::LevelComplete: return {{Ui::Tr("Testing Level"), kGreen, -9}, {Ui::Tr("Level Complete"), kWhite, 11}};
             default: return {};
@@ -66,19 +76,25 @@ OverlayMessage ModeMessage(const Screen& screen) {
     }
     switch (mode) {
         case GameMode::LevelIntro: return Announcement(screen, Ui::Tr("Level"), Ui::Tr("Level %1"));
-        case GameMode::LevelFailed: return {{Ui::Tr("Level Failed"), kRed, 11}, {Ui::Tr("Try again..."), kWhite, 9}};
+        case GameMode::LevelFailed: {
+            OverlayLine hint = RewindHint(world);
+            if (Present(hint)) return {{Ui::Tr("Level Failed"), kRed, 11}, std::move(hint)};
+            return {{Ui::Tr("Level Failed"), kRed, 11}, {Ui::Tr("Try again..."), kWhite, 9}};
+        }
         case GameMode::LevelComplete: return {{Ui::Tr("Congratulations!"), kGreen, 9}, {Ui::Tr("Level Complete"), kWhite, 11}};
         case GameMode::GameOver: return {{Ui::Tr("Game Over"), kRed, 20}, {}};
         default: return {};
     }
 }
 
-OverlayBox ShowOverlay(Screen& screen, const OverlayLine& title, const OverlayLine& second) {
+OverlayBox ShowOverlay(Screen& screen, const OverlayLine& title, const OverlayLine& second, const OverlayLine& third) {
+    constexpr int kLines = 3;
     const ViewGeometry& v = screen.view;
-    const OverlayLine* lines[2] = {&title, &second};
-    int widths[2] = {0, 0}, heights[2] = {0, 0};
-    bool present[2] = {false, false};
-    for (int i = 0; i < 2; ++i) {
+    const OverlayLine* lines[kLines] = {&title, &second, &third};
+    int widths[kLines] = {0, 0, 0}, heights[kLines] = {0, 0, 0};
+    bool present[kLines] = {false, false, false};
+    int shown = 0;
+    for (int i = 0; i < kLines; ++i) {
         present[i] = Present(*lines[i]);
         if (!present[i]) continue;
         const TextRect measured =
@@ -86,18 +102,21 @@ OverlayBox ShowOverlay(Screen& screen, const OverlayLine& title, const OverlayLi
                                      StyleOf(*lines[i]));
         heights[i] = measured.Height();
         widths[i] = measured.Width() + 1;
+        ++shown;
     }
-    if (widths[0] + widths[1] == 0 || heights[0] + heights[1] == 0) return {};
+    const int widest = std::max({widths[0], widths[1], widths[2]});
+    const int tall = heights[0] + heights[1] + heights[2];
+    if (widest == 0 || tall == 0) return {};
 
     OverlayBox box;
-    box.Width = 40 + std::max(widths[0], widths[1]);
-    box.Height = heights[0] + heights[1] + kMargin * (present[0] && present[1] ? 3 : 2);
+    box.Width = 40 + widest;
+    box.Height = tall + kMargin * (shown + 1);
     box.Left = v.ViewLeft + (v.ViewWidth - box.Width) / 2;
     box.Top = v.ViewTop + (v.ViewHeight - box.Height) / 2;
     screen.window.FillRect(box.Left, box.Top, box.Width, box.Height, kBlackPixel);
 
     int top = box.Top + kMargin;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < kLines; ++i) {
         if (!present[i]) continue;
         screen.textDrawer->DrawText(screen.window, lines[i]->Text,
                                  TextRect{box.Left, top, box.Left + box.Width, top + heights[i]}, kDraw,
@@ -109,5 +128,6 @@ OverlayBox ShowOverlay(Screen& screen, const OverlayLine& title, const OverlayLi
 
 void ShowModeMessage(Screen& screen) {
     const OverlayMessage message = ModeMessage(screen);
-    if (Present(message.Title) || Present(message.Second)) ShowOverlay(screen, message.Title, message.Second);
+    if (Present(message.Title) || Present(message.Second) || Present(message.Third))
+        ShowOverlay(screen, message.Title, message.Second, message.Third);
 }

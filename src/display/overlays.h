@@ -18,6 +18,7 @@ struct OverlayLine {
 struct OverlayMessage {
     OverlayLine Title;
     OverlayLine Second;
+    OverlayLine Third{};   // the way on from a failed level, when there is more than one
 };
 
 struct OverlayBox {
@@ -29,7 +30,8 @@ OverlayMessage ModeMessage(const Screen& screen);
 
 // Measures the lines within the view's width less 40, then draws the box centred in the
 // view with the lines centred in it. Returns the box (all zero when nothing was drawn).
-OverlayBox ShowOverlay(Screen& screen, const OverlayLine& title, const OverlayLine& second);
+OverlayBox ShowOverlay(Screen& screen, const OverlayLine& title, const OverlayLine& second,
+                       const OverlayLine& third = {});
 
 // The current mode's message, if any, over the view.
 void ShowModeMessage(Screen& screen);

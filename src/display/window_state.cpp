@@ -91,6 +91,7 @@ InterfaceState ComputeInterfaceState(const InterfaceInputs& in) {
 
     const bool highScores = !in.Testing && !otherSet && !editing;
     add("mnuHighScores", Shown(highScores));
+    add("mnuLevels", Shown(!editing && !in.Testing));
     add("mnuGameBar2", Shown(highScores));
 
     EntryState pause = Shown(inProgress);
@@ -192,6 +193,7 @@ InterfaceState ComputeInterfaceState(const InterfaceInputs& in) {
     add("mnuLevelBar4", Shown(editingOrTesting || restartShown));
 
     add("mnuSound", marked(!editing, in.SoundOn));
+    add("mnuAllowRewind", marked(!editing, in.RewindAllowed));
     for (const char* name : {"mnuControls", "mnuSpeedRoot"}) add(name, Shown(!editing));
     for (const char* name : {"mnuLevelProperties", "mnuStyleRoot", "mnuResizeLevel", "mnuFlipLevel_0",
                              "mnuFlipLevel_1", "mnuSetSplashLevel", "mnuOptionsBar1"})

@@ -30,6 +30,7 @@ struct InterfaceInputs {
     bool PreviousLevelShown = false;
     // The options the check marks show, and whether the set has unsaved changes (the caption).
     bool SoundOn = true;
+    bool RewindAllowed = true;
     int SpeedSetting = 2;
     ViewOptions View;
     bool Modified = false;

@@ -84,7 +84,7 @@ void frmControls::BuildKeyboardFrame() {
         select->setObjectName(Indexed("cmdSelect", row));
         select->setAutoDefault(false);
         connect(select, &QPushButton::clicked, this, [this, row] { StartCatching(row); });
-        // The boss key's note stands under its row, before the hint control.
+        // The boss key's note stands under its row, before the hint and rewind controls.
         const int gridRow = row < kStepControlCount ? row : row + 1;
         grid->addWidget(label, gridRow, 0);
         grid->addWidget(list, gridRow, 1);

@@ -110,6 +110,9 @@ void frmMain::BuildControls() {
     timAnimate_ = new QTimer(this);
     timAnimate_->setObjectName("timAnimate");
     connect(timAnimate_, &QTimer::timeout, this, &frmMain::OnTimer);
+    timRewind_ = new QTimer(this);
+    timRewind_->setObjectName("timRewind");
+    connect(timRewind_, &QTimer::timeout, this, &frmMain::OnRewindTimer);
 
     cmdPaused_ = new QPushButton(tr("Paused"), picView_);
     cmdPaused_->setObjectName("cmdPaused");
@@ -176,6 +179,7 @@ void frmMain::ConnectMenus() {
     ConnectCommand(m_.mnuWeb, &frmMain::OnWeb);
     ConnectCommand(m_.mnuAbout, &frmMain::OnAbout);
     ConnectCommand(m_.mnuControls, &frmMain::OnControls);
+    ConnectCommand(m_.mnuAllowRewind, &frmMain::OnAllowRewind);
     ConnectCommand(m_.mnuExit, &frmMain::OnExit);
     for (int i = 0; i < 5; ++i)
         connect(m_.mnuSpeed[static_cast<std::size_t>(i)], &QAction::triggered, this, [this, i] { OnSpeed(i); });
@@ -194,6 +198,7 @@ void frmMain::ConnectMenus() {
     ConnectCommand(m_.mnuPopUpLoad, &frmMain::OnLoadGame);
     ConnectCommand(m_.mnuReload, &frmMain::OnReload);
     ConnectCommand(m_.mnuHighScores, &frmMain::OnHighScores);
+    ConnectCommand(m_.mnuLevels, &frmMain::OnLevels);
     connect(m_.mnuSaveGame[0], &QAction::triggered, this, [this] { OnSaveGame(0); });
     connect(m_.mnuSaveGame[1], &QAction::triggered, this, [this] { OnSaveGame(1); });
     connect(m_.mnuPopUpSave, &QAction::triggered, this, [this] { OnSaveGame(1); });
@@ -215,6 +220,7 @@ void frmMain::UpdateInterface() {
             if (entry.Visible) control->setVisible(*entry.Visible);
         }
     }
+    if (ctx_.Mode != GameMode::Playing) clockStandsAfterRewind_ = false;   // only a rewound level waits for a key
     // A control the mode hid (the editor's level list) must not keep the keyboard.
     if (QWidget* focus = focusWidget(); focus != nullptr && focus != picView_ && !focus->isVisible())
         picView_->setFocus();
@@ -472,11 +478,16 @@ void frmMain::ViewResized(int width, int height) {
     UpdatePointer();
 }
 
-void frmMain::ViewFocusLost() { ReleaseMouseButtons(ctx_); }
+void frmMain::ViewFocusLost() {
+    ReleaseMouseButtons(ctx_);
+    StopRewinding();   // the release of the rewind key goes elsewhere
+}
 
 void frmMain::ViewKeyDown(QKeyEvent* event) {
-    CoreCall call(*this);
     const int key = VirtualKeyFromQt(event->key(), event->modifiers());
+    if (RewindKeyDown(event, key)) return;
+    clockStandsAfterRewind_ = false;
+    CoreCall call(*this);
     // The hint key asks for a hint while playing; its character is still typed, for the code words.
     if (key != 0 && key == ctx_.controls.KeyOf(kHintControl) && ctx_.Mode == GameMode::Playing) OnHint();
     else if (key != 0) Drive(ctx_, KeyDown, key, ShiftStateFromQt(event->modifiers()));
@@ -489,8 +500,10 @@ void frmMain::ViewKeyDown(QKeyEvent* event) {
 
 void frmMain::ViewKeyUp(QKeyEvent* event) {
     if (event->isAutoRepeat()) return;
+    const int key = VirtualKeyFromQt(event->key(), event->modifiers());
+    if (key != 0 && key == ctx_.controls.KeyOf(kRewindControl)) StopRewinding();
     CoreCall call(*this);
-    Drive(ctx_, KeyUp, VirtualKeyFromQt(event->key(), event->modifiers()), ShiftStateFromQt(event->modifiers()));
+    Drive(ctx_, KeyUp, key, ShiftStateFromQt(event->modifiers()));
 }
 
 void frmMain::StorePointer(const QMouseEvent* event) {
@@ -508,6 +521,7 @@ void frmMain::ViewMouseDown(QMouseEvent* event) {
     ctx_.input.PointerX = at.x();   // the cell under the pointer is read before the rules see the press
     ctx_.input.PointerY = at.y();
     const int shift = ShiftStateFromQt(event->modifiers());
+    clockStandsAfterRewind_ = false;
     const bool takenByEditor = EditorMouse(0, button, (shift & 1) != 0, at);
     Drive(ctx_, MouseDown, button, shift, at.x(), at.y(), takenByEditor);
 }

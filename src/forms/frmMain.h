@@ -110,11 +110,16 @@ private:
     void OnTimer();
     void OnHint();
     void OnHintTimer();
+    // The rewind key: pressed (one step back, then on while held), released.
+    bool RewindKeyDown(const QKeyEvent* event, int key);
+    void OnRewindTimer();
+    void StopRewinding();
     void OnNewGame();
     void OnRestartLevel();
     void OnPause();
     void OnPausedButton();
     void OnSound();
+    void OnAllowRewind();
     void OnSpeed(int index);
     void OnLanguage(int index);
     void ShowLanguageChoice();
@@ -131,6 +136,7 @@ private:
     void OnReload();
     void OnSaveGame(int index);
     void OnHighScores();
+    void OnLevels();
     void OnScroll(bool horizontal, int value);
 
     // The map editor (frmMain_editor.cpp): the mouse on the palette and the board, flips,
@@ -163,8 +169,14 @@ private:
     QScrollBar* hscLevel_ = nullptr;
     QScrollBar* vscLevel_ = nullptr;
     QTimer* timAnimate_ = nullptr;
-    QTimer* timRecovery_ = nullptr;
-    QTimer* timHint_ = nullptr;       // looks for the end of a hint's search   // keeps the recovery copy of an edited set
+    QTimer* timRecovery_ = nullptr;   // keeps the recovery copy of an edited set
+    QTimer* timHint_ = nullptr;       // looks for the end of a hint's search
+    // Rewinds on while the rewind key is held, after a short wait. The game clock stands from
+    // the first step back until the player presses another key or a button: play goes on
+    // from where the rewinding stopped.
+    QTimer* timRewind_ = nullptr;
+    bool rewindHeld_ = false;
+    bool clockStandsAfterRewind_ = false;
     QtNumberGrouping grouping_;   // the desktop's thousands separator for the high scores
     frmHelp* frmHelp_ = nullptr;   // the own help window, made the first time it is needed
 

@@ -3,8 +3,11 @@
 
 #include "forms/frmMain.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
 
 #include "display/view_menu.h"
 #include "forms/frmAbout.h"
@@ -21,6 +24,7 @@
 #include "platform/ui_text.h"
 #include "shell/hint.h"
 #include "shell/program_info.h"
+#include "shell/rewind.h"
 #include "shell/sound_speed_menu.h"
 #include "shell/view_options.h"
 #include "shell/world_driver.h"
@@ -28,6 +32,7 @@
 void frmMain::OnTimer() {
     if (coreDepth_ > 0) return;   // a step is waiting for a message box: it is not interrupted
     if (HintSearching(ctx_)) return;   // the clock stands while a hint is searched for
+    if (clockStandsAfterRewind_) return;   // until the next key after rewinding
     CoreCall call(*this);
     Drive(ctx_, ClockTick, isActiveWindow());
 }
@@ -43,6 +48,36 @@ void frmMain::OnHint() {
 void frmMain::OnHintTimer() {
     CoreCall call(*this);
     if (FinishHint(ctx_)) timHint_->stop();
+}
+
+// How long the rewind key is held before it rewinds on by itself, so that a press is one step.
+constexpr int kRewindHoldDelayMs = 300;
+
+bool frmMain::RewindKeyDown(const QKeyEvent* event, int key) {
+    if (key == 0 || key != ctx_.controls.KeyOf(kRewindControl) || !RewindOffered(ctx_)) return false;
+    // The desktop's own repeat is not used: the rewind timer keeps the pace while the key is held.
+    if (event->isAutoRepeat() || coreDepth_ > 0) return true;
+    {
+        CoreCall call(*this);
+        if (RewindByPlayer(ctx_)) clockStandsAfterRewind_ = true;
+    }
+    rewindHeld_ = true;
+    timRewind_->start(kRewindHoldDelayMs);
+    return true;
+}
+
+void frmMain::OnRewindTimer() {
+    if (coreDepth_ > 0) return;
+    // Three steps back for each step of the game clock.
+    timRewind_->setInterval(std::max(1, ClockInterval(ctx_.SpeedSetting) / 3));
+    CoreCall call(*this);
+    if (rewindHeld_ && RewindByPlayer(ctx_)) clockStandsAfterRewind_ = true;
+    else StopRewinding();
+}
+
+void frmMain::StopRewinding() {
+    rewindHeld_ = false;
+    timRewind_->stop();
 }
 
 void frmMain::OnNewGame() {
@@ -72,6 +107,13 @@ void frmMain::OnPausedButton() {
 void frmMain::OnSound() {
     ToggleSound(ctx_);
     UpdateInterface();
+}
+
+void frmMain::OnAllowRewind() {
+    StopRewinding();
+    ToggleAllowRewind(ctx_);
+    UpdateInterface();
+    Redraw(ctx_);   // a failed level's message offers rewinding or not
 }
 
 void frmMain::OnLanguage(int index) {

@@ -2,6 +2,7 @@
 // modes, the quick save and reload entries, and the high-score table.
 
 #include "forms/frmMain.h"
+#include "forms/frmLevels.h"
 
 #include "forms/frmHighScores.h"
 #include "forms/frmSave.h"
@@ -60,10 +61,21 @@ void frmMain::OnHighScores() {
     dialog.exec();
 }
 
+void frmMain::OnLevels() {
+    CoreCall call(*this);
+    // The set of the game shown, read first when the start-up screen has not read it yet.
+    if (!ctx_.Set.Loaded && !ReadLevelSet(ctx_.Set, ctx_.services, ctx_.Set.SetPath.empty() ? ctx_.Set.StandardSetPath
+                                                                                             : ctx_.Set.SetPath))
+        return;
+    frmLevels dialog(ctx_, this);
+    dialog.exec();
+}
+
 void frmMain::OfferHighScore(long score) {
     HighScoreOffer offer;
     offer.Score = score;
     offer.Testing = ctx_.Game.Testing;
+    offer.Aided = ctx_.Game.Aided;
     offer.SetPath = ctx_.Set.SetPath;
     offer.StandardSetPath = ctx_.Set.StandardSetPath;
     const int row = InsertHighScore(ctx_.HighScores, offer);

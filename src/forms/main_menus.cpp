@@ -56,6 +56,7 @@ void BuildGameMenu(QMainWindow* window, MainMenus& m) {
     QMenu* game = m.mnuGame = TopMenu(window, "mnuGame", Ui::Mark("&Game"));
     m.mnuNewGame = Entry(game, "mnuNewGame", Ui::Mark("&New game"), false, QKeySequence(Qt::Key_F2));
     m.mnuPause = Entry(game, "mnuPause", Ui::Mark("&Pause"), true, QKeySequence(Qt::Key_F3));
+    m.mnuLevels = Entry(game, "mnuLevels", Ui::Mark("Le&vels..."), false, QKeySequence(Qt::CTRL | Qt::Key_L));
     Separator(game, "mnuGameBar0");
     m.mnuLoadGame = Entry(game, "mnuLoadGame", Ui::Mark("&Load game..."));
     m.mnuReload = Entry(game, "mnuReload", Ui::Mark("&Reload last saved game"));
@@ -145,6 +146,7 @@ void BuildOptionsMenu(QMainWindow* window, MainMenus& m) {
     Separator(options, "mnuOptionsBar1");
     m.mnuSound = Entry(options, "mnuSound", Ui::Mark("&Sound"), true, QKeySequence(Qt::Key_F7));
     m.mnuControls = Entry(options, "mnuControls", Ui::Mark("&Controls..."));
+    m.mnuAllowRewind = Entry(options, "mnuAllowRewind", Ui::Mark("Allow &rewind"), true);
     QMenu* speed = SubMenu(options, "mnuSpeedRoot", Ui::Mark("S&peed"));
     const char* speeds[] = {Ui::Mark("&Very slow"), Ui::Mark("&Slow"), Ui::Mark("&Normal"), Ui::Mark("&Fast"),
                            Ui::Mark("V&ery fast")};

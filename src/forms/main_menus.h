@@ -63,6 +63,8 @@ struct MainMenus {
     QAction* mnuSetSplashLevel = nullptr;
     QAction* mnuSound = nullptr;
     QAction* mnuControls = nullptr;
+    QAction* mnuAllowRewind = nullptr;
+    QAction* mnuLevels = nullptr;
     std::array<QAction*, 5> mnuSpeed{};
     // mnuLanguage(0..3): the desktop's language, English, German, French.
     std::array<QAction*, 4> mnuLanguage{};

@@ -6,26 +6,32 @@
 
 #include "platform/ui_text.h"
 
-inline constexpr int kControlCount = 8;   // Left, Right, Up, Down, Grab, Drop, Boss key, Hint
+
+inline constexpr int kControlCount = 9;   // Left, Right, Up, Down, Grab, Drop, Boss key, Hint, Rewind
 // Controls 1..7 perform the game step's action of their number; the hint control asks the
-// shell for a hint.
+// shell for a hint, and the rewind control takes the level back a step, which only the shell
+// can do.
 inline constexpr int kStepControlCount = 7;
 inline constexpr int kHintControl = 8;
-inline constexpr const char* kControlNames = "Left|Right|Up|Down|Grab|Drop|Boss key|Hint";
-inline constexpr const char* kDefaultKeys = "37|39|38|40|90|88|0|72";
+inline constexpr int kRewindControl = 9;
+inline constexpr const char* kControlNames = "Left|Right|Up|Down|Grab|Drop|Boss key|Hint|Rewind";
+inline constexpr const char* kDefaultKeys = "37|39|38|40|90|88|0|72|8";
 inline constexpr const char* kMouseNames = "Left button|Right button|Double-click";
 inline constexpr const char* kDefaultMouse = "10|9";
 // The controls' names as the player reads them, in the order of the list above.
 inline constexpr const char* kControlCaptions[] = {
     Ui::Mark("Left"), Ui::Mark("Right"), Ui::Mark("Up"),  Ui::Mark("Down"),
-    Ui::Mark("Grab"), Ui::Mark("Drop"),  Ui::Mark("Boss key"), Ui::Mark("Hint")};
+    Ui::Mark("Grab"), Ui::Mark("Drop"),  Ui::Mark("Boss key"), Ui::Mark("Hint"), Ui::Mark("Rewind")};
 static_assert(std::size(kControlCaptions) == kControlCount, "one caption for each control");
 
 struct Controls {
-    // Virtual-key numbers of the controls 1..8 at indexes 0..7; 0 = no key.
-    std::array<int, kControlCount> KeyBindings{37, 39, 38, 40, 90, 88, 0, 72};
+    // Virtual-key numbers of the controls 1..9 at indexes 0..8; 0 = no key.
+    std::array<int, kControlCount> KeyBindings{37, 39, 38, 40, 90, 88, 0, 72, 8};
     // Actions of the left button, the right button and the double-click.
     std::array<int, 3> MouseBindings{10, 9, 0};
+    // The player may take a level back step by step (the option "Allow rewind"); off, the
+    // rewind control does nothing, as in the classic game.
+    bool RewindAllowed = true;
 
     int KeyOf(int control) const { return KeyBindings[static_cast<std::size_t>(control - 1)]; }
 };

@@ -44,6 +44,7 @@ std::optional<std::vector<ReplayAction>> ParseReplayActions(std::string_view tex
         switch (c) {
             case '.': next.kind = ReplayAction::Kind::Tick; ++pos; break;
             case '>': next.kind = ReplayAction::Kind::Proceed; ++pos; break;
+            case '<': next.kind = ReplayAction::Kind::Undo; ++pos; break;
             case 'L': case 'R': case 'U': case 'D': case 'G': case 'P':
                 next.kind = ReplayAction::Kind::Act;
                 next.action = action::Left + static_cast<int>(kActionLetters.find(c));
@@ -85,6 +86,7 @@ std::string FormatReplayAction(const ReplayAction& replayAction) {
         case ReplayAction::Kind::Pointer: return "@" + CellText(replayAction.x, replayAction.y);
         case ReplayAction::Kind::Click: return "!" + CellText(replayAction.x, replayAction.y);
         case ReplayAction::Kind::Proceed: return ">";
+        case ReplayAction::Kind::Undo: return "<";
     }
     return ".";
 }

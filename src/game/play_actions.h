@@ -5,7 +5,8 @@
 //
 // "." a tick of the game clock (nothing where the window's clock stands), L R U D moves,
 // G grab, P drop, "TEXT" typing, @x,y a move towards a cell, !x,y a click on a cell,
-// > carry on after a level. Blanks between actions are ignored.
+// > carry on after a level, < take back the action before (a step, a click or a typed text;
+// nothing at the level's start). Blanks between actions are ignored.
 
 #include <optional>
 #include <string>
@@ -13,7 +14,7 @@
 #include <vector>
 
 struct ReplayAction {
-    enum class Kind { Tick, Act, Type, Pointer, Click, Proceed };
+    enum class Kind { Tick, Act, Type, Pointer, Click, Proceed, Undo };
     Kind kind = Kind::Tick;
     int action = 0;        // Act: the game step's action (action::Left .. action::Drop)
     std::string text;      // Type: the characters typed

@@ -12,6 +12,8 @@
 #include "platform/settings_storage.h"
 #include "shell/frontend.h"
 #include "shell/high_scores.h"
+#include "shell/level_progress.h"
+#include "shell/play_history.h"
 #include "shell/play_recording.h"
 #include "shell/saved_games.h"
 #include "shell/set_files.h"
@@ -39,6 +41,8 @@ struct Context : GameWorld, Screen {
     HighScoreTable HighScores;   // the eight best scores on the standard set
     SavedGames Saved;            // the slot last saved to or loaded from, for the Game menu
     PlayRecording Recording;     // the play of the current level, as the command-line replay takes it
+    PlayHistory History;         // the way back through the level in play
+    ProgressState Progress;      // the player's results per set and level
     SetFileState SetFiles;       // the user's sets folder, the recovery folder, the set file's time
     RecoveryState Recovery;      // what the recovery copy holds
     std::vector<WaitingSolution> WaitingSolutions;   // won tests kept once the set is saved as tested

@@ -33,14 +33,14 @@ std::vector<ListEntry> KeyListEntries();
 // carrying the actions 0 and 5..10.
 std::vector<ListEntry> MouseListEntries();
 
-// The label of row n (0..6): "Left:" ... "Boss key:", and the control's bare name.
+// The label of row n (0..7): "Left:" ... "Rewind:", and the control's bare name.
 std::string ControlName(int row);
 std::string KeyRowLabel(int row);
 // "Left-click:", "Right-click:", "Double-click:".
 std::string MouseRowLabel(int row);
 
 ControlsChoice CurrentControlsChoice(const Controls& controls);
-// What "Reset" selects: the keys 37, 39, 38, 40, 90, 88 and none; the mouse 10, 9 and nothing.
+// What "Reset" selects: the keys 37, 39, 38, 40, 90, 88, none and Backspace; the mouse 10, 9 and nothing.
 ControlsChoice DefaultControlsChoice();
 
 enum class KeyCatch { Cancelled, Refused, Accepted };

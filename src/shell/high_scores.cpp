@@ -41,7 +41,7 @@ bool SaveHighScores(SettingsStorage& storage, const HighScoreTable& table, const
 }
 
 int InsertHighScore(HighScoreTable& table, const HighScoreOffer& offer) {
-    if (offer.Testing || offer.Score <= 0 || !SamePath(offer.SetPath, offer.StandardSetPath)) return -1;
+    if (offer.Testing || offer.Aided || offer.Score <= 0 || !SamePath(offer.SetPath, offer.StandardSetPath)) return -1;
     const std::int32_t score = static_cast<std::int32_t>(std::min<long>(offer.Score, kMaxScore));
     int row = 0;
     while (row < kHighScoreRows && table[static_cast<std::size_t>(row)].Score >= score) ++row;

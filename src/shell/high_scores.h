@@ -38,11 +38,12 @@ struct HighScoreOffer {
     bool Testing = false;
     std::string SetPath;           // the set the game was played on
     std::string StandardSetPath;
+    bool Aided = false;            // rewinding or a hint was used in the game
 };
 
 // Puts the score in its row, moving the rows below down and dropping the last; the row keeps
 // the name that stood there until the player confirms one. Returns the row, or -1 when the
-// score does not enter (a test, another set, a score of 0, or no lower score in the table).
+// score does not enter (a test, an aided game, another set, a score of 0, or no lower score in the table).
 int InsertHighScore(HighScoreTable& table, const HighScoreOffer& offer);
 
 // A typed name made fit for the table: blanks and control characters at the ends removed,

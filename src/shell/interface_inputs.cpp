@@ -18,6 +18,7 @@ InterfaceInputs InterfaceInputsOf(const Context& ctx, int lastSavedSlot, const s
     in.LastSavedName = lastSavedName;
     in.PreviousLevelShown = previousLevelShown;
     in.SoundOn = ctx.SoundOn;
+    in.RewindAllowed = ctx.controls.RewindAllowed;
     in.SpeedSetting = ctx.SpeedSetting;
     in.View = ctx.viewOptions;
     in.Modified = ctx.Set.Modified;

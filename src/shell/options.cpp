@@ -23,6 +23,7 @@ Options ReadOptions(const SettingsStorage& storage) {
     options.InfoBarPosition = ReadWhole(storage, kInfoBarPositionValue, 0, 0, 2);
     options.Sound = ReadYesNo(storage, kSoundValue, true);
     options.Speed = ReadWhole(storage, kSpeedValue, kDefaultSpeed, 0, 4);
+    options.AllowRewind = ReadYesNo(storage, kAllowRewindValue, true);
     return options;
 }
 
@@ -32,6 +33,7 @@ void ApplyOptions(Context& ctx, const Options& options) {
     ctx.viewOptions.InfoBarPosition = options.InfoBarPosition;
     ctx.SoundOn = options.Sound;
     ctx.SpeedSetting = options.Speed;
+    ctx.controls.RewindAllowed = options.AllowRewind;
 }
 
 std::string YesNoText(bool value) { return value ? "True" : "False"; }

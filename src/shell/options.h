@@ -28,11 +28,13 @@ struct Options {
     int InfoBarPosition = 0;   // 0 left, 1 right, 2 above and below
     bool Sound = true;
     int Speed = kDefaultSpeed;
+    bool AllowRewind = true;
 };
 
 // A missing, damaged or out-of-range value gives its default or its nearer bound.
 Options ReadOptions(const SettingsStorage& storage);
-// Puts the options into the program's records (the view options, SoundOn, SpeedSetting).
+// Puts the options into the program's records (the view options, SoundOn, SpeedSetting,
+// whether rewinding is allowed).
 void ApplyOptions(Context& ctx, const Options& options);
 
 // The fixed forms in which the options are written.

@@ -40,38 +40,54 @@ void EndRecording(Context& ctx) {
     recording.Active = false;
     recording.Finished = true;
     recording.Won = ctx.Mode == GameMode::LevelComplete && !ctx.Game.InBonusLevel;
+    NoteLevelWon(ctx);
 }
 
 }  // namespace
 
-void RecordEvent(Context& ctx, GameMode before) {
-    const PlayedInput played = std::exchange(ctx.Requests.Played, PlayedInput{});
-    PlayRecording& recording = ctx.Recording;
-    // The bonus level is no level of the set: it is not recorded.
-    if (before == GameMode::LevelIntro && ctx.Mode == GameMode::Playing && !ctx.Game.InBonusLevel) {
-        BeginRecording(ctx);
-        return;
-    }
-    if (!recording.Active) return;
+std::vector<ReplayAction> PlayedActions(const PlayedInput& played, const InputState& input) {
+    std::vector<ReplayAction> actions;
     if (!played.Typed.empty()) {
-        // Characters typed one after another make one text.
-        if (recording.TypedEnd != 0 && recording.TypedEnd == recording.Actions.size()) recording.Actions.pop_back();
-        else recording.Actions += '"';
-        for (char c : played.Typed) recording.Actions += ReplayableCharacter(c);
-        recording.Actions += '"';
-        recording.TypedEnd = recording.Actions.size();
+        ReplayAction typed;
+        typed.kind = ReplayAction::Kind::Type;
+        for (char c : played.Typed) typed.text += ReplayableCharacter(c);
+        actions.push_back(std::move(typed));
     }
     if (played.ChosenCell) {
         ReplayAction click;
         click.kind = ReplayAction::Kind::Click;
         click.x = played.ChosenCell->first;
         click.y = played.ChosenCell->second;
-        recording.Actions += FormatReplayAction(click);
+        actions.push_back(click);
     }
-    if (played.StepAction)
-        recording.Actions +=
-            FormatReplayAction(StepReplayAction(*played.StepAction, ctx.input.PointerCellX, ctx.input.PointerCellY));
+    if (played.StepAction) actions.push_back(StepReplayAction(*played.StepAction, input.PointerCellX, input.PointerCellY));
+    return actions;
+}
+
+std::vector<ReplayAction> RecordEvent(Context& ctx, GameMode before) {
+    const PlayedInput played = std::exchange(ctx.Requests.Played, PlayedInput{});
+    PlayRecording& recording = ctx.Recording;
+    // The bonus level is no level of the set: it is not recorded.
+    if (before == GameMode::LevelIntro && ctx.Mode == GameMode::Playing && !ctx.Game.InBonusLevel) {
+        BeginRecording(ctx);
+        return {};
+    }
+    std::vector<ReplayAction> actions = PlayedActions(played, ctx.input);
+    if (!recording.Active) return actions;
+    for (const ReplayAction& replayAction : actions) {
+        if (replayAction.kind == ReplayAction::Kind::Type) {
+            // Characters typed one after another make one text.
+            if (recording.TypedEnd != 0 && recording.TypedEnd == recording.Actions.size()) recording.Actions.pop_back();
+            else recording.Actions += '"';
+            recording.Actions += replayAction.text;
+            recording.Actions += '"';
+            recording.TypedEnd = recording.Actions.size();
+        } else {
+            recording.Actions += FormatReplayAction(replayAction);
+        }
+    }
     if (!InPlay(ctx.Mode)) EndRecording(ctx);
+    return actions;
 }
 
 void EndRecordingIfLeft(Context& ctx) {

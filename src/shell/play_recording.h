@@ -8,8 +8,12 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/game_mode.h"
+#include "game/input.h"
+#include "game/play_actions.h"
+#include "game/world_requests.h"
 
 struct Context;
 
@@ -24,9 +28,12 @@ struct PlayRecording {
     std::size_t TypedEnd = 0;  // where the last typed text ends in Actions, to join the next to it
 };
 
+// What an event played, as actions: typed characters, a click choosing a creature, the step.
+std::vector<ReplayAction> PlayedActions(const PlayedInput& played, const InputState& input);
+
 // Follows one event of the window: called after the rule ran (with the mode before it)
 // and before the shell carries out the rule's requests, whose record of what the event did
-// it reads and clears.
-void RecordEvent(Context& ctx, GameMode before);
+// it reads and clears. Gives back the actions the event played (none when it began a play).
+std::vector<ReplayAction> RecordEvent(Context& ctx, GameMode before);
 // After the requests were carried out: a play that left Playing and Paused has ended.
 void EndRecordingIfLeft(Context& ctx);

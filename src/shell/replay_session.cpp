@@ -61,27 +61,23 @@ bool StartReplay(Context& ctx, int level, unsigned long long seed) {
     ctx.Game.Score = 0;
     ctx.Game.Lives = 3;
     ctx.Game.InBonusLevel = false;
+    ctx.Game.Aided = false;
     if (!EnterLevel(ctx, LevelStart::GoToLevel, level)) return false;
-    return RunRule(ctx, Proceed);
+    const bool proceeded = RunRule(ctx, Proceed);
+    FollowHistory(ctx, GameMode::LevelIntro, {});
+    return proceeded;
 }
 
 void ApplyReplayAction(Context& ctx, ReplayHost& host, const ReplayAction& replayAction) {
+    if (replayAction.kind == ReplayAction::Kind::Undo) {
+        if (ctx.History.StepBack(ctx)) CarryOut(ctx);
+        return;
+    }
+    const GameMode before = ctx.Mode;
     if (replayAction.kind == ReplayAction::Kind::Pointer || replayAction.kind == ReplayAction::Kind::Click)
         host.pointerCell = std::pair{replayAction.x, replayAction.y};
     PointAtReplayedCell(ctx, host);
-    switch (replayAction.kind) {
-        case ReplayAction::Kind::Tick:
-            if (GameClockRuns(ctx.Mode)) RunRule(ctx, ClockTick, true);   // as the window's clock, stopped elsewhere
-            break;
-        case ReplayAction::Kind::Act: RunRule(ctx, GameStep, replayAction.action); break;
-        case ReplayAction::Kind::Type:
-            for (char c : replayAction.text) RunRule(ctx, KeyPress, static_cast<unsigned char>(c));
-            break;
-        case ReplayAction::Kind::Pointer: RunRule(ctx, GameStep, int{action::TowardsPointer}); break;
-        case ReplayAction::Kind::Click:
-            RunRule(ctx, MouseDown, int{kLeftButton}, 0, 0, 0, false);
-            RunRule(ctx, MouseUp, int{kLeftButton}, 0, 0, 0);
-            break;
-        case ReplayAction::Kind::Proceed: RunRule(ctx, Proceed); break;
-    }
+    RunReplayActionRules(replayAction, GameClockRuns(ctx.Mode),
+                         [&](auto rule, auto... args) { RunRule(ctx, rule, args...); });
+    FollowHistory(ctx, before, {replayAction});
 }

@@ -62,5 +62,6 @@ struct HeadlessSession {
 
 // Seeds the generator and starts a new game at the level, past its introduction.
 bool StartReplay(Context& ctx, int level, unsigned long long seed);
-// One action, through RunRule as the window's event would run it.
+// One action, through RunRule as the window's event would run it; "<" takes the one before
+// back (every other action, whatever it did, is one to take back).
 void ApplyReplayAction(Context& ctx, ReplayHost& host, const ReplayAction& replayAction);

@@ -20,6 +20,10 @@ std::string UserSetsFolderOf(const char* xdgDataHome, const char* home) {
     return BelowHome(xdgDataHome, home, "/.local/share", "/Quillaby/levels");
 }
 
+std::string ProgressFileOf(const char* xdgDataHome, const char* home) {
+    return BelowHome(xdgDataHome, home, "/.local/share", "/Quillaby/progress.txt");
+}
+
 std::string RecoveryFolderOf(const char* xdgStateHome, const char* home) {
     return BelowHome(xdgStateHome, home, "/.local/state", "/Quillaby");
 }

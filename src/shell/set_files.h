@@ -27,6 +27,9 @@ struct RecoveryState {
 // $XDG_DATA_HOME/Quillaby/levels (default ~/.local/share/Quillaby/levels); "" when neither
 // variable gives an absolute folder.
 std::string UserSetsFolderOf(const char* xdgDataHome, const char* home);
+// $XDG_DATA_HOME/Quillaby/progress.txt (default ~/.local/share/Quillaby/progress.txt), the
+// player's results per set and level; "" when neither variable names a folder.
+std::string ProgressFileOf(const char* xdgDataHome, const char* home);
 // $XDG_STATE_HOME/Quillaby (default ~/.local/state/Quillaby); "" likewise.
 std::string RecoveryFolderOf(const char* xdgStateHome, const char* home);
 // The file's modification time in nanoseconds; nothing when it cannot be read.

@@ -18,6 +18,7 @@ inline constexpr const char* kStretchValue = "Stretch";
 inline constexpr const char* kInfoBarPositionValue = "InfoBar Position";
 inline constexpr const char* kSoundValue = "Sound";
 inline constexpr const char* kSpeedValue = "Speed";
+inline constexpr const char* kAllowRewindValue = "Allow Rewind";
 inline constexpr const char* kLanguageValue = "Language";
 
 // "Keys" and "Mouse": one value for each control, named as the controls' table names it

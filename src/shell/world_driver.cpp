@@ -134,11 +134,20 @@ void CarryOut(Context& ctx) {
 }
 
 void FollowEvent(Context& ctx, GameMode before) {
-    RecordEvent(ctx, before);
+    const std::vector<ReplayAction> played = RecordEvent(ctx, before);
     FollowHintTrail(ctx);
     CarryOut(ctx);
     EndRecordingIfLeft(ctx);
+    FollowHistory(ctx, before, played);
     OfferToKeepSolution(ctx);
+}
+
+void FollowHistory(Context& ctx, GameMode before, const std::vector<ReplayAction>& played) {
+    // The play of a level of the set begins: the bonus level is not taken back.
+    if (before == GameMode::LevelIntro && ctx.Mode == GameMode::Playing && !ctx.Game.InBonusLevel)
+        ctx.History.Start(ctx);
+    else
+        ctx.History.Follow(ctx, played);
 }
 
 bool EnterLevel(Context& ctx, LevelStart kind, int level) {

@@ -5,6 +5,7 @@
 
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "game/level_start.h"
 #include "shell/context.h"
@@ -30,9 +31,21 @@ Result RunRule(Context& ctx, Result (*rule)(GameWorld&, Params...), Args&&... ar
     }
 }
 
+// Runs a rule for what it does to the level in play alone, as when a step already played is
+// played again on the way back through a level: what it asks of the outside was carried
+// out when it was first played, and is dropped.
+template <class Result, class... Params, class... Args>
+void RunRuleUnseen(Context& ctx, Result (*rule)(GameWorld&, Params...), Args&&... args) {
+    rule(ctx, std::forward<Args>(args)...);
+    ctx.Requests = WorldRequests{};
+}
+
 // After an event's rule ran (the mode before it given): records what it did to the level in
 // play, carries out its requests, and offers to keep a won test as the level's solution.
 void FollowEvent(Context& ctx, GameMode before);
+// The way back through the level follows an event (the mode before it, what it played): a
+// play that begins starts it, a level left ends it.
+void FollowHistory(Context& ctx, GameMode before, const std::vector<ReplayAction>& played);
 
 // The same for an event of the window: the pointer's cell is read from the view first, and
 // the play of a level is recorded.

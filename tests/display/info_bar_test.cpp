@@ -79,7 +79,8 @@ TEST_F(InfoBarTest, StepRedrawsOnlyTheValuesThatChanged) {
     const int P = view.InfoPanelLeft, H = 600;
     struct Field { const char* name; int x, y; };
     const Field fields[] = {{"apes 0", P + 64, 14}, {"apes 2", P + 64, 14 + 72}, {"lives", P + 40, 180},
-                            {"time", P + 40, 230}, {"score", P, H - 44}, {"status", P, H - 120}};
+                            {"time", P + 40, 230}, {"score", P, H - 44}, {"status", P, H - 120},
+                            {"aided", P + 66, 180}};
     struct Change { const char* field; void (*apply)(GameState&); };
     const Change changes[] = {
         {"apes 0", [](GameState& g) { g.ApeCounts[0] = 4; }},
@@ -88,6 +89,7 @@ TEST_F(InfoBarTest, StepRedrawsOnlyTheValuesThatChanged) {
         {"time", [](GameState& g) { g.TimeLeft = 36; }},
         {"score", [](GameState& g) { g.Score = 12345678; }},
         {"status", [](GameState& g) { g.KeysHeld = 1; }},
+        {"aided", [](GameState& g) { g.Aided = true; }},   // the mark of a rewound game, beside the lives
     };
     for (const Change& change : changes) {
         for (const Field& f : fields) Mark(f.x, f.y);

@@ -69,6 +69,7 @@ TEST_F(OverlayTest, MessagesOfTheModes) {
         {GameMode::LevelComplete, false, true, "", "End of Bonus Level", ""},
         {GameMode::Playing, false, true, "", "", ""},
     };
+    ctx.controls.RewindAllowed = false;   // the classic game's messages
     for (const Case& c : cases) {
         ctx.Game.Testing = c.testing;
         ctx.Game.InBonusLevel = c.bonus;
@@ -77,6 +78,39 @@ TEST_F(OverlayTest, MessagesOfTheModes) {
         EXPECT_EQ(m.Title.Text, c.title) << static_cast<int>(c.mode) << " " << c.testing << c.bonus;
         EXPECT_EQ(m.Second.Text, c.second) << static_cast<int>(c.mode) << " " << c.testing << c.bonus;
     }
+}
+
+// A failed level offers the way back beside trying again, naming the bound key; without a
+// key or with rewinding off, the classic message.
+TEST_F(OverlayTest, AFailedLevelOffersTheRewindKey) {
+    ctx.Level.Name = "";
+    const OverlayMessage failed = Message(GameMode::LevelFailed);
+    EXPECT_EQ(failed.Title.Text, "Level Failed");
+    EXPECT_EQ(failed.Second.Text, "any key: try again     Backspace: rewind");
+    EXPECT_EQ(failed.Third.Text, "");
+
+    ctx.controls.KeyBindings[kRewindControl - 1] = 'R';
+    ctx.Game.Testing = true;
+    const OverlayMessage test = Message(GameMode::LevelFailed);
+    EXPECT_EQ(test.Second.Text, "Level Failed");
+    EXPECT_EQ(test.Third.Text, "any key: try again     R: rewind");
+    EXPECT_EQ(Message(GameMode::GameOver).Third.Text, "");
+
+    ctx.Game.Testing = false;
+    ctx.controls.KeyBindings[kRewindControl - 1] = 0;
+    EXPECT_EQ(Message(GameMode::LevelFailed).Second.Text, "Try again...");
+    ctx.controls.KeyBindings[kRewindControl - 1] = 8;
+    ctx.controls.RewindAllowed = false;
+    EXPECT_EQ(Message(GameMode::LevelFailed).Second.Text, "Try again...");
+}
+
+TEST_F(OverlayTest, ThreeLinesMakeATallerBox) {
+    const OverlayBox two = ShowOverlay(ctx, {"Level Failed", kWhitePixel, 11}, {"Try again...", kWhitePixel, 9});
+    const OverlayBox three = ShowOverlay(ctx, {"Level Failed", kWhitePixel, 11}, {"Try again...", kWhitePixel, 9},
+                                         {"Backspace: rewind", kWhitePixel, -9});
+    const int thirdAlone = ShowOverlay(ctx, {"Backspace: rewind", kWhitePixel, -9}, {}).Height - 24;
+    EXPECT_EQ(three.Height, two.Height + thirdAlone + 12);   // the line and one more margin
+    EXPECT_GE(three.Width, two.Width);
 }
 
 TEST_F(OverlayTest, SizesAndWeights) {

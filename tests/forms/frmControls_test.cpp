@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(FrmControlsTest, OpensWithTheListsAndTheCurrentBindings) {
-    t.ctx.controls.KeyBindings = {65, 68, 87, 83, 32, 13, 16};
+    t.ctx.controls.KeyBindings = {65, 68, 87, 83, 32, 13, 16, 72, 8};
     t.ctx.controls.MouseBindings = {0, 5, 3};   // 3 has no entry: shown as "(None)"
     frmControls fresh(t.ctx);
     auto* list = fresh.findChild<QComboBox*>(QStringLiteral("cmbKey(6)"));
@@ -74,14 +74,14 @@ TEST_F(FrmControlsTest, EscapeOnThePanelKeepsTheBindingAndDoesNotCloseTheDialog)
 }
 
 TEST_F(FrmControlsTest, ResetThenCancelLeavesTheStoredBindingsAlone) {
-    t.ctx.controls.KeyBindings = {65, 68, 87, 83, 32, 13, 0};
+    t.ctx.controls.KeyBindings = {65, 68, 87, 83, 32, 13, 0, 72, 8};
     frmControls changed(t.ctx);
     changed.show();
     QTest::mouseClick(changed.findChild<QPushButton*>(QStringLiteral("cmdReset")), Qt::LeftButton);
-    EXPECT_EQ(changed.SelectedChoice().Keys, (std::array<int, kControlCount>{37, 39, 38, 40, 90, 88, 0, 72}));
+    EXPECT_EQ(changed.SelectedChoice().Keys, (std::array<int, kControlCount>{37, 39, 38, 40, 90, 88, 0, 72, 8}));
     QTest::mouseClick(changed.findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
     EXPECT_EQ(changed.result(), QDialog::Rejected);
-    EXPECT_EQ(t.ctx.controls.KeyBindings, (std::array<int, kControlCount>{65, 68, 87, 83, 32, 13, 0}));
+    EXPECT_EQ(t.ctx.controls.KeyBindings, (std::array<int, kControlCount>{65, 68, 87, 83, 32, 13, 0, 72, 8}));
     EXPECT_TRUE(t.storage.sections.empty());
 }
 

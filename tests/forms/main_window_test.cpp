@@ -264,3 +264,33 @@ TEST_F(WindowTest, ADoubleClickTakesItsBoundAction) {
     QTest::mouseDClick(window->view(), Qt::LeftButton, Qt::NoModifier, CellCentre(1, 5));
     EXPECT_EQ(ctx->Game.PlayerY, 2);
 }
+
+// Backspace takes the level one step back; the clock then stands until the next key, and
+// Options › Allow rewind switches the control off (the setting is written at once).
+TEST_F(WindowTest, BackspaceRewindsOneStepAndTheClockWaitsForTheNextKey) {
+    StartPlaying();
+    Press(Qt::Key_Right);
+    const PlayState afterRight = ctx->Play();
+    Press(Qt::Key_Down);
+    ASSERT_EQ(ctx->Game.PlayerY, 2);
+
+    Press(Qt::Key_Backspace);
+    EXPECT_EQ(ctx->Game.PlayerX, afterRight.Game.PlayerX);
+    EXPECT_EQ(ctx->Game.PlayerY, afterRight.Game.PlayerY);
+    EXPECT_EQ(ctx->board, afterRight.board);
+    EXPECT_TRUE(ctx->Game.Aided);
+    const int tick = ctx->Game.Tick;
+    Tick(3);
+    EXPECT_EQ(ctx->Game.Tick, tick);   // the clock stands after rewinding ...
+    Press(Qt::Key_Left);
+    Tick(1);
+    EXPECT_NE(ctx->Game.Tick, tick);   // ... until the next key
+
+    EXPECT_TRUE(Action("mnuAllowRewind")->isChecked());
+    Action("mnuAllowRewind")->trigger();
+    EXPECT_FALSE(Action("mnuAllowRewind")->isChecked());
+    EXPECT_EQ(storage->Read("Options", "Allow Rewind").value_or(""), "False");
+    const int x = ctx->Game.PlayerX;
+    Press(Qt::Key_Backspace);
+    EXPECT_EQ(ctx->Game.PlayerX, x);   // off: nothing taken back
+}

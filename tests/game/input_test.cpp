@@ -44,7 +44,7 @@ class KeyMoves : public InputTest, public ::testing::WithParamInterface<KeyCase>
 
 TEST_P(KeyMoves, BoundAndFixedKeysMoveThePlayer) {
     const KeyCase& c = GetParam();
-    ctx.controls.KeyBindings = {65, 68, 87, 83, 90, 88, 0};   // A D W S
+    ctx.controls.KeyBindings = {65, 68, 87, 83, 90, 88, 0, 8};   // A D W S
     RunRule(ctx, KeyDown, c.key, 0);
     EXPECT_EQ(ctx.Game.PlayerX, 6 + c.dx);
     EXPECT_EQ(ctx.Game.PlayerY, 5 + c.dy);

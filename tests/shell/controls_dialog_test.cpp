@@ -30,7 +30,7 @@ TEST(ControlsDialogLists, HoldTheBindableKeysInOrderAndTheMouseActions) {
 
 TEST(ControlsDialogReset, SelectsTheDefaultBindings) {
     const ControlsChoice reset = DefaultControlsChoice();
-    EXPECT_EQ(reset.Keys, (std::array<int, kControlCount>{37, 39, 38, 40, 90, 88, 0, 72}));   // the hint on H
+    EXPECT_EQ(reset.Keys, (std::array<int, kControlCount>{37, 39, 38, 40, 90, 88, 0, 72, 8}));
     EXPECT_EQ(reset.Mouse, (std::array<int, 3>{10, 9, 0}));
 }
 
@@ -56,23 +56,25 @@ TEST_P(CheckControlsTest, RefusesDuplicateKeysAndUncoveredControls) {
 constexpr const char* kFine = "";
 
 INSTANTIATE_TEST_SUITE_P(Cases, CheckControlsTest, ::testing::Values(
-    CheckCase{"defaults", {37, 39, 38, 40, 90, 88, 0}, {10, 9, 0}, kFine},
-    CheckCase{"several (None)", {0, 0, 0, 0, 90, 88, 0}, {10, 9, 0}, kFine},
-    CheckCase{"two Spacebars", {37, 39, 38, 40, 32, 32, 0}, {10, 9, 0}, kDuplicateKeyMessage},
-    CheckCase{"boss key on Left", {37, 39, 38, 40, 90, 88, 37}, {10, 9, 0}, kDuplicateKeyMessage},
-    CheckCase{"duplicates are named before coverage", {32, 32, 0, 0, 0, 0, 0}, {0, 0, 0}, kDuplicateKeyMessage},
-    CheckCase{"moves without keys and no mouse move", {0, 0, 0, 0, 90, 88, 0}, {0, 9, 0}, kMissingControlsMessage},
-    CheckCase{"one move without a key", {37, 39, 38, 0, 90, 88, 0}, {5, 6, 0}, kMissingControlsMessage},
-    CheckCase{"drop without key or mouse", {37, 39, 38, 40, 90, 0, 0}, {10, 9, 0}, kMissingControlsMessage},
-    CheckCase{"drop on the double-click", {37, 39, 38, 40, 90, 0, 0}, {10, 9, 6}, kFine},
-    CheckCase{"grab on the right button", {37, 39, 38, 40, 0, 88, 0}, {10, 5, 0}, kFine},
-    CheckCase{"mouse only", {0, 0, 0, 0, 0, 0, 0}, {10, 5, 6}, kFine}));
+    CheckCase{"defaults", {37, 39, 38, 40, 90, 88, 0, 72, 8}, {10, 9, 0}, kFine},
+    CheckCase{"several (None)", {0, 0, 0, 0, 90, 88, 0, 72, 8}, {10, 9, 0}, kFine},
+    CheckCase{"two Spacebars", {37, 39, 38, 40, 32, 32, 0, 72, 8}, {10, 9, 0}, kDuplicateKeyMessage},
+    CheckCase{"boss key on Left", {37, 39, 38, 40, 90, 88, 37, 72, 8}, {10, 9, 0}, kDuplicateKeyMessage},
+    CheckCase{"rewind on Grab", {37, 39, 38, 40, 90, 88, 0, 90}, {10, 9, 0}, kDuplicateKeyMessage},
+    CheckCase{"rewind without a key", {37, 39, 38, 40, 90, 88, 0, 0}, {10, 9, 0}, kFine},
+    CheckCase{"duplicates are named before coverage", {32, 32, 0, 0, 0, 0, 0, 72, 8}, {0, 0, 0}, kDuplicateKeyMessage},
+    CheckCase{"moves without keys and no mouse move", {0, 0, 0, 0, 90, 88, 0, 72, 8}, {0, 9, 0}, kMissingControlsMessage},
+    CheckCase{"one move without a key", {37, 39, 38, 0, 90, 88, 0, 72, 8}, {5, 6, 0}, kMissingControlsMessage},
+    CheckCase{"drop without key or mouse", {37, 39, 38, 40, 90, 0, 0, 72, 8}, {10, 9, 0}, kMissingControlsMessage},
+    CheckCase{"drop on the double-click", {37, 39, 38, 40, 90, 0, 0, 72, 8}, {10, 9, 6}, kFine},
+    CheckCase{"grab on the right button", {37, 39, 38, 40, 0, 88, 0, 72, 8}, {10, 5, 0}, kFine},
+    CheckCase{"mouse only", {0, 0, 0, 0, 0, 0, 0, 72, 8}, {10, 5, 6}, kFine}));
 
 TEST(ApplyControlsChoice, StoresTheBindingsAndRenewsTheIntroduction) {
     TestContext t;
     t.ctx.Mode = GameMode::Idle;
-    ApplyControlsChoice(t.ctx, {{65, 68, 87, 83, 32, 13, 0}, {0, 9, 6}});
-    EXPECT_EQ(t.ctx.controls.KeyBindings, (std::array<int, kControlCount>{65, 68, 87, 83, 32, 13, 0}));
+    ApplyControlsChoice(t.ctx, {{65, 68, 87, 83, 32, 13, 0, 72, 8}, {0, 9, 6}});
+    EXPECT_EQ(t.ctx.controls.KeyBindings, (std::array<int, kControlCount>{65, 68, 87, 83, 32, 13, 0, 72, 8}));
     EXPECT_EQ(t.storage.Read("Keys", "Up"), "87");
     EXPECT_EQ(t.storage.Read("Keys", "Boss key"), "0");
     EXPECT_EQ(t.storage.Read("Mouse", "Double-click"), "6");

@@ -36,8 +36,8 @@ TEST_P(DescribeControlTest, PrefersKeysThenMouseActions) {
     EXPECT_EQ(DescribeControl(t.ctx.controls, c.action), c.expected);
 }
 
-constexpr std::array<int, kControlCount> kDefaultKeyCodes{37, 39, 38, 40, 90, 88, 0, 72};
-constexpr std::array<int, kControlCount> kWasd{65, 68, 87, 83, 90, 88, 0};
+constexpr std::array<int, kControlCount> kDefaultKeyCodes{37, 39, 38, 40, 90, 88, 0, 72, 8};
+constexpr std::array<int, kControlCount> kWasd{65, 68, 87, 83, 90, 88, 0, 72, 8};
 
 INSTANTIATE_TEST_SUITE_P(Cases, DescribeControlTest, ::testing::Values(
     DescribeCase{kDefaultKeyCodes, {10, 9, 0}, 10, "Use arrow keys"},
@@ -45,9 +45,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, DescribeControlTest, ::testing::Values(
     DescribeCase{kDefaultKeyCodes, {10, 9, 0}, 6, "Press X"},
     DescribeCase{kWasd, {10, 9, 0}, 10, "Left-click"},
     DescribeCase{kWasd, {0, 9, 0}, 10, "Press A, D, W or S"},
-    DescribeCase{{37, 39, 38, 40, 0, 88, 0}, {10, 5, 0}, 5, "Right-click"},
-    DescribeCase{{37, 39, 38, 40, 90, 0, 0}, {10, 9, 6}, 6, "Double-click"},
-    DescribeCase{{37, 39, 38, 40, 90, 0, 0}, {10, 9, 0}, 6, "No control specified"}));
+    DescribeCase{{37, 39, 38, 40, 0, 88, 0, 72, 8}, {10, 5, 0}, 5, "Right-click"},
+    DescribeCase{{37, 39, 38, 40, 90, 0, 0, 72, 8}, {10, 9, 6}, 6, "Double-click"},
+    DescribeCase{{37, 39, 38, 40, 90, 0, 0, 72, 8}, {10, 9, 0}, 6, "No control specified"}));
 
 TEST(IntroductionText, NamesTheDefaultControls) {
     TestContext t;
@@ -68,15 +68,17 @@ TEST(StoredControls, AreReadWithDefaultsAndRepairs) {
     keys["Drop"] = " 65 ";
     keys["Boss key"] = "word";
     keys["Hint"] = "112";      // F1, which cannot be bound: the default, H
+    keys["Rewind"] = "112";    // likewise: Backspace, the default
     t.storage.sections["Mouse"]["Double-click"] = "14";
     ReadControls(t.ctx);
-    EXPECT_EQ(t.ctx.controls.KeyBindings, (std::array<int, kControlCount>{37, 39, 38, 40, 0, 65, 0, 72}));
+    EXPECT_EQ(t.ctx.controls.KeyBindings, (std::array<int, kControlCount>{37, 39, 38, 40, 0, 65, 0, 72, 8}));
     EXPECT_EQ(t.ctx.controls.MouseBindings, (std::array<int, 3>{10, 9, 10}));
 
     WriteControls(t.ctx);
     EXPECT_EQ(t.storage.sections["Keys"]["Left"], "37");
     EXPECT_EQ(t.storage.sections["Keys"]["Boss key"], "0");
     EXPECT_EQ(t.storage.sections["Keys"]["Hint"], "72");
+    EXPECT_EQ(t.storage.sections["Keys"]["Rewind"], "8");
     EXPECT_EQ(t.storage.sections["Mouse"]["Double-click"], "10");
 }
 

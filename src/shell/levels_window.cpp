@@ -1,0 +1,70 @@
+#include "shell/levels_window.h"
+
+#include <map>
+#include <sstream>
+
+#include "display/info_bar.h"
+#include "game/play_actions.h"
+#include "platform/file_system.h"
+#include "platform/text_utils.h"
+#include "shell/context.h"
+#include "shell/level_progress.h"
+#include "shell/solution_file.h"
+
+namespace {
+
+constexpr std::size_t kMaxSolutionsFile = 4 * 1024 * 1024;
+
+// The solution's steps per level, from the solutions file beside the set.
+std::map<int, int> ParSteps(const std::string& setPath) {
+    std::map<int, int> par;
+    if (setPath.empty()) return par;
+    const auto text = ReadFilePrefix(SolutionsPathOf(setPath), kMaxSolutionsFile, nullptr);
+    if (!text) return par;
+    std::istringstream lines(*text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        int level = 0;
+        unsigned long long seed = 0;
+        std::string actions;
+        if (fields >> level >> seed && std::getline(fields >> std::ws, actions)) {
+            if (!actions.empty() && actions.back() == '\r') actions.pop_back();
+            par[level] = StepsOf(actions);
+        }
+    }
+    return par;
+}
+
+}  // namespace
+
+int StepsOf(const std::string& actions) {
+    const auto parsed = ParseReplayActions(actions, nullptr);
+    if (!parsed) return 0;
+    int steps = 0;
+    for (const ReplayAction& a : *parsed)
+        steps += a.kind == ReplayAction::Kind::Type || a.kind == ReplayAction::Kind::Click ? 0 : 1;
+    return steps;
+}
+
+std::string LevelTimeText(int steps) { return TimeText(steps / 8); }
+
+std::vector<LevelsWindowRow> LevelsWindowRows(const Context& ctx) {
+    std::vector<LevelsWindowRow> rows;
+    const std::map<int, int> par = ParSteps(ctx.Set.SetPath);
+    for (int n = 1; n <= static_cast<int>(ctx.Set.Levels.size()); ++n) {
+        const std::string& text = ctx.Set.Levels[static_cast<std::size_t>(n - 1)];
+        LevelsWindowRow row;
+        row.Number = n;
+        row.Name = ReadFieldFromText(text, "name", 40);
+        if (const auto progress = ProgressOf(ctx.Progress.Table, ctx.Set.SetPath, n, text)) {
+            row.Solved = progress->Solved;
+            row.BestTime = LevelTimeText(progress->BestSteps);
+            row.BestScore = DecimalText(progress->BestScore);
+        }
+        if (const auto found = par.find(n); found != par.end()) row.Par = LevelTimeText(found->second);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}

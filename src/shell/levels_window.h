@@ -1,0 +1,29 @@
+#pragma once
+// The logic of the levels window (Game › Levels…): one row per level of the set in play with
+// what the player has done on it and the par, the length of the level's solution when the
+// set has a solutions file.
+
+#include <string>
+#include <vector>
+
+struct Context;
+
+struct LevelsWindowRow {
+    int Number = 0;
+    std::string Name;
+    bool Solved = false;
+    std::string BestTime;    // level time of the best run, "m:ss"; "" when not solved
+    std::string BestScore;   // "" when not solved
+    std::string Par;         // level time of the solution, "m:ss"; "" without one
+};
+
+// The headings of the window's columns, in order.
+inline constexpr const char* kLevelsWindowColumns[] = {"Level", "Name", "Solved", "Best time", "Best score", "Par"};
+inline constexpr const char* kLevelsWindowTitle = "Levels";
+
+// Steps of the game clock that a run of these actions takes (typing and clicks take none).
+int StepsOf(const std::string& actions);
+// Steps of the game clock as level time: two steps to each quarter of a second.
+std::string LevelTimeText(int steps);
+
+std::vector<LevelsWindowRow> LevelsWindowRows(const Context& ctx);
