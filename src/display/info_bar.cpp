@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/ui_text.h"
 #include "display/bar_text.h"
 #include "display/draw_tile.h"
 #include "game/board.h"
@@ -23,7 +24,7 @@ constexpr int kFaceSize = 28, kFaceHeight = 30;
 constexpr int kKeyWidth = 31, kKeyHeight = 15, kKeyX = 199, kKeyY = 208;
 constexpr int kKeyColours = 5;
 // The mark of a game in which an aid (rewinding, a hint) was used, beside the lives.
-constexpr const char* kAidedMark = "Aided";
+constexpr const char* kAidedMark = Ui::Mark("Aided");
 constexpr int kAidedMarkWidth = 48;
 
 // LevelIntro to LevelComplete: a level being played, paused or just ended.
@@ -114,7 +115,7 @@ private:
         const TextRect r{left, top, left + kAidedMarkWidth, top + 20};
         screen_.window.FillRect(r.left, r.top, r.right - r.left, r.bottom - r.top, kBlackPixel);
         if (aided)
-            screen_.textDrawer->DrawText(screen_.window, kAidedMark, r, text_format::NoPrefix,
+            screen_.textDrawer->DrawText(screen_.window, Ui::Tr(kAidedMark), r, text_format::NoPrefix,
                                          TextStyle{kStatusPoints, true, kStatusColour});
     }
 

@@ -43,7 +43,7 @@ OverlayLine RewindHint(const GameWorld& world) {
     const Controls& controls = world.controls;
     const int key = controls.KeyOf(kRewindControl);
     if (!controls.RewindAllowed || key == 0) return {};
-    return {"any key: try again     " + KeyName(key) + ": rewind", kCyan, -9};
+    return {Ui::Format(Ui::Tr("any key: try again     %1: rewind"), {KeyName(key)}), kCyan, -9};
 }
 
 }  // namespace

@@ -13,13 +13,13 @@
 
 frmLevels::frmLevels(const Context& ctx, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmLevels"));
-    setWindowTitle(QLatin1String(kLevelsWindowTitle));
+    setWindowTitle(QString::fromStdString(Ui::Tr(kLevelsWindowTitle)));
     const std::vector<LevelsWindowRow> rows = LevelsWindowRows(ctx);
     const int columns = static_cast<int>(std::size(kLevelsWindowColumns));
     table_ = new QTableWidget(static_cast<int>(rows.size()), columns, this);
     table_->setObjectName(QStringLiteral("tblLevels"));
     QStringList headings;
-    for (const char* heading : kLevelsWindowColumns) headings << QLatin1String(heading);
+    for (const char* heading : kLevelsWindowColumns) headings << QString::fromStdString(Ui::Tr(heading));
     table_->setHorizontalHeaderLabels(headings);
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);

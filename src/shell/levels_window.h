@@ -3,6 +3,7 @@
 // what the player has done on it and the par, the length of the level's solution when the
 // set has a solutions file.
 
+#include "platform/ui_text.h"
 #include <string>
 #include <vector>
 
@@ -18,8 +19,9 @@ struct LevelsWindowRow {
 };
 
 // The headings of the window's columns, in order.
-inline constexpr const char* kLevelsWindowColumns[] = {"Level", "Name", "Solved", "Best time", "Best score", "Par"};
-inline constexpr const char* kLevelsWindowTitle = "Levels";
+inline constexpr const char* kLevelsWindowColumns[] = {Ui::Mark("Level"),     Ui::Mark("Name"),       Ui::Mark("Solved"),
+                                                   Ui::Mark("Best time"), Ui::Mark("Best score"), Ui::Mark("Par")};
+inline constexpr const char* kLevelsWindowTitle = Ui::Mark("Levels");
 
 // Steps of the game clock that a run of these actions takes (typing and clicks take none).
 int StepsOf(const std::string& actions);

@@ -18,7 +18,7 @@ bool RewindByPlayer(Context& ctx) {
         game.Aided = true;
         // Only a game that could have entered the table is told what it lost.
         if (!game.Testing && SamePath(ctx.Set.SetPath, ctx.Set.StandardSetPath))
-            SetStatusText(ctx, kRewindAidedMessage);
+            SetStatusText(ctx, Ui::Tr(kRewindAidedMessage));
     }
     ctx.History.Follow(ctx, {});   // the mark and the message belong to the state now
     CarryOut(ctx);

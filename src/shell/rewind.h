@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui_text.h"
 // Rewinding during play: the rewind control takes the level in play back one step of the
 // game clock at a time, to the level's start at most, across lost lives and from a failed
 // level. It is an aid: the game is marked and its score enters no high-score table.
@@ -6,7 +7,8 @@
 struct Context;
 
 // The message of the first rewind in a game that could enter the high-score table.
-inline constexpr const char* kRewindAidedMessage = "Rewound: this game's score will not enter the high-score table";
+inline constexpr const char* kRewindAidedMessage =
+    Ui::Mark("Rewound: this game's score will not enter the high-score table");
 
 // The rewind control acts now: rewinding is allowed and the level in play (not a bonus
 // level) is being played or has just been failed.
