@@ -10,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "display/draw_tile.h"
@@ -86,7 +87,7 @@ void RedrawSteps(benchmark::State& state, Scene& scene) {
     for (auto _ : state) {
         scene.ctx.Game.Tick = static_cast<std::int16_t>((scene.ctx.Game.Tick + 1) % 60);
         RedrawView(scene.ctx);
-        benchmark::DoNotOptimize(scene.ctx.window.Data());
+        benchmark::DoNotOptimize(std::as_const(scene.ctx.window).Data());   // looked at, as the window shows it
     }
     const double redraws = ThreadSeconds() - started;
     const ViewGeometry& v = scene.ctx.view;
@@ -127,7 +128,7 @@ void BM_SmallScrollWithRedraw(benchmark::State& state) {
     for (auto _ : state) {
         ScrollView(scene.ctx, scene.ctx.view.ScrollX + step, 360, false);
         step = -step;
-        benchmark::DoNotOptimize(scene.ctx.window.Data());
+        benchmark::DoNotOptimize(std::as_const(scene.ctx.window).Data());   // looked at, as the window shows it
     }
 }
 BENCHMARK(BM_SmallScrollWithRedraw)->Unit(benchmark::kMicrosecond);

@@ -224,6 +224,8 @@ bool DrawChangedBlocks(Screen& screen) {
                       v.ViewBoardHeight, v.ScrollX, v.ScrollY, g.sx, g.sy, g.sw, g.sh, buffer.Width(), buffer.Height()})
         layout = Mix(layout, static_cast<std::uint32_t>(value));
     const int shown = static_cast<int>(g.buffer - screen.groundBuffers.data());
+    // Read before anything is drawn: a window touched since the last redraw left it gets the whole view.
+    const bool windowUntouched = cache.windowHoldsView && window.Stamp() == cache.windowAfter;
     const SurfaceStamp ground[2] = {screen.groundBuffers[0].Stamp(), screen.groundBuffers[1].Stamp()};
     bool everything = !cache.valid || layout != cache.layoutKey || cache.composed.Width() != window.Width() ||
                       cache.composed.Height() != window.Height() || screen.sheets.colour.Stamp() != cache.colour ||
@@ -303,6 +305,7 @@ bool DrawChangedBlocks(Screen& screen) {
         cache.blockPrints.assign(blocks, 0);
     }
     Surface& composed = cache.composed;
+    const bool copyBlocks = !everything && windowUntouched;
     if (everything) {
         // All of it: the ground in one copy, then every copy in order.
         CopyRectClipped(composed, g.dx, g.dy, g.dw, g.dh, buffer, g.sx, g.sy, g.sw, g.sh, RasterOp::SrcCopy, view);
@@ -325,9 +328,10 @@ bool DrawChangedBlocks(Screen& screen) {
             for (int i = cache.listStart[b]; i < cache.listStart[b + 1]; ++i)
                 MakeViewCopy(cache, screen.sheets, composed,
                              copies[static_cast<std::size_t>(cache.listCopies[static_cast<std::size_t>(i)])], clip);
+            if (copyBlocks) BitBlt(window, clip.x, clip.y, clip.w, clip.h, composed, clip.x, clip.y, RasterOp::SrcCopy);
         }
     }
-    BitBlt(window, view.x, view.y, view.w, view.h, composed, view.x, view.y, RasterOp::SrcCopy);
+    if (!copyBlocks) BitBlt(window, view.x, view.y, view.w, view.h, composed, view.x, view.y, RasterOp::SrcCopy);
 
     // What reaches past the view is drawn on the window itself, in order, as a full redraw draws it.
     const ClipRect outside[4] = {{0, 0, window.Width(), view.y},
@@ -383,16 +387,22 @@ void RedrawView(Screen& screen) {
     if (v.ViewWidth == 0 || v.ViewHeight == 0) return;
     const double started = screen.display.SlowDrawingWatch >= 1 ? TimeOfDay(screen) : 0.0;
 
-    PlanViewCopies(screen, screen.viewCache.copies);
-    if (!DrawChangedBlocks(screen)) {
-        screen.viewCache.valid = false;
+    ViewCache& cache = screen.viewCache;
+    PlanViewCopies(screen, cache.copies);
+    const bool composed = DrawChangedBlocks(screen);
+    if (!composed) {
+        cache.valid = false;
         DrawWholeView(screen);
     }
     // The hint's marks lie over the board as the mode's message does: drawn on the window
     // after the view, so the composed blocks never hold them.
+    const SurfaceStamp beforeOverlays = screen.window.Stamp();
     const GameWorld& world = screen.World();
     if (world.Mode != GameMode::SetComplete && !world.Game.InBonusLevel) DrawHintTrail(screen);
     ShowModeMessage(screen);
+    // Anything drawn over the view now must be covered again next time: the whole view is copied then.
+    cache.windowAfter = screen.window.Stamp();
+    cache.windowHoldsView = composed && cache.windowAfter == beforeOverlays;
 
     if (screen.display.SlowDrawingWatch >= 1) WatchRedraw(screen, started);
 }

@@ -24,6 +24,11 @@ struct ViewCache {
     SurfaceStamp ground[2];        // the ground buffers as last drawn from
     int shownBuffer = 0;
     std::vector<std::uint64_t> blockPrints;
+    // The window as the last redraw left it, and whether its view rectangle then still held
+    // composed's pixels (nothing drawn over the view after the copy). When both hold at the
+    // next redraw, only the changed blocks need copying onto the window.
+    SurfaceStamp windowAfter;
+    bool windowHoldsView = false;
 
     // Per block, whether the two ground buffers differ under it; valid for groundStamps.
     bool groundDiffKnown = false;

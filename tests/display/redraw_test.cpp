@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "display/hint_trail.h"
 #include "display/overlays.h"
 #include "display/view_layout.h"
 #include "display/view_scroll.h"
@@ -51,6 +52,7 @@ void DrawWholeViewByHand(Context& ctx) {
         StretchBlt(ctx.window, c.dx, c.dy, c.dw, c.dh, ctx.sheets.colour, c.sx, c.sy, c.sw, c.sh,
                    c.inverted ? RasterOp::NotSrcErase : RasterOp::SrcPaint);
     }
+    if (!final && !ctx.Game.InBonusLevel) DrawHintTrail(ctx);
     ShowModeMessage(ctx);
 }
 
@@ -143,7 +145,10 @@ protected:
         EXPECT_TRUE(ctx.window == drawn) << when << ": " << DifferentPixels(ctx.window, drawn)
                                          << " pixels differ, mode " << static_cast<int>(ctx.Mode) << ", tick "
                                          << ctx.Game.Tick << ", scroll " << ctx.view.ScrollX << "," << ctx.view.ScrollY;
+        // The window goes back to the pixels the redraw left, as if never touched since, so the
+        // next redraw may copy only what changed onto it.
         ctx.window = drawn;
+        ctx.viewCache.windowAfter = ctx.window.Stamp();
         ++compared;
     }
 
@@ -226,6 +231,46 @@ TEST_F(RedrawTest, ChangedSheetsAndGroundBuffersShowAtTheNextRedraw) {
     for (Surface& buffer : ctx.groundBuffers) buffer.FillRect(0, 0, 100, 100, Rgb(1, 2, 3));
     RedrawAndCompare("ground changed");
     RedrawAndCompare("nothing changed");
+}
+
+// What lies over the view after a redraw (the hint's trail, the mode's message, anything
+// drawn on the window by other code) is covered again by the next redraw, unscaled and stretched.
+TEST_F(RedrawTest, WhatIsDrawnOverTheViewBetweenRedrawsIsCoveredAgain) {
+    for (const ViewSetting& s : {kSettings[0], kSettings[2]}) {
+        SCOPED_TRACE(std::to_string(s.clientWidth) + (s.stretch ? " stretched" : ""));
+        Configure(s.stretch, s.complex, s.clientWidth, s.clientHeight);
+        ASSERT_TRUE(EnterLevel(ctx, LevelStart::GoToLevel, 1));
+        Drive(ctx, Proceed);
+        RedrawAndCompare("playing");
+        RedrawAndCompare("nothing changed");
+
+        ctx.display.HintTrail = {{20, 20}, {21, 20}, {22, 20}, {22, 21}, {22, 22}};
+        RedrawAndCompare("the trail shown");
+        ctx.display.HintTrail.clear();
+        RedrawAndCompare("the trail gone");
+        RedrawAndCompare("the trail gone, nothing changed");
+
+        ASSERT_EQ(ctx.Mode, GameMode::Playing);
+        Drive(ctx, GameStep, static_cast<int>(action::Pause));
+        RedrawAndCompare("the pause's message shown");
+        Drive(ctx, TogglePause);
+        RedrawAndCompare("the pause's message gone");
+
+        // Other code drawing on the window, over the view and beside it.
+        const ViewGeometry& v = ctx.view;
+        ctx.window.FillRect(v.ViewLeft + v.ViewWidth / 2 - 30, v.ViewTop + v.ViewHeight / 2 - 30, 60, 60, kWhitePixel);
+        RedrawAndCompare("a square drawn over the view");
+        ctx.window.SetPixel(v.ViewLeft + 5, v.ViewTop + v.ViewHeight - 5, kWhitePixel);
+        RedrawAndCompare("a pixel drawn in the view's corner");
+        ctx.window.Fill(Rgb(9, 9, 9));
+        RedrawAndCompare("the whole window painted");
+        const Surface painted = ctx.window;
+        ctx.window = painted;
+        ctx.window.FillRect(v.ViewLeft, v.ViewTop, v.ViewWidth, v.ViewHeight, kBlackPixel);
+        RedrawAndCompare("the window replaced");
+        Play(20);
+        if (HasFailure()) return;
+    }
 }
 
 }  // namespace
