@@ -1740,6 +1740,42 @@ Please save it under another name.</source>
         <translation>Diese Datei ist zu groß, um ganz gelesen zu werden; die Sammlung kann deshalb nicht darüber gespeichert werden.<byte value="xd"/>
 Bitte speichere sie unter einem anderen Namen.</translation>
     </message>
+    <message>
+        <source>Aided</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>any key: try again     %1: rewind</source>
+        <translation>beliebige Taste: nochmal     %1: zurückspulen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Gelöst</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Bestzeit</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Bester Punktestand</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Richtzeit</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Rewound: this game&apos;s score will not enter the high-score table</source>
+        <translation>Zurückgespult: Die Punkte dieses Spiels kommen nicht in die Bestenliste</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

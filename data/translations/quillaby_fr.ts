@@ -1740,6 +1740,42 @@ Please save it under another name.</source>
         <translation>Ce fichier est trop volumineux pour être lu entièrement&#xa0;; l’ensemble ne peut donc pas être enregistré par-dessus.<byte value="xd"/>
 Veuillez l’enregistrer sous un autre nom.</translation>
     </message>
+    <message>
+        <source>Aided</source>
+        <translation>Aidé</translation>
+    </message>
+    <message>
+        <source>any key: try again     %1: rewind</source>
+        <translation>une touche : rejouer     %1 : rembobiner</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Résolu</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Meilleur temps</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Meilleur score</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Temps de référence</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Niveaux</translation>
+    </message>
+    <message>
+        <source>Rewound: this game&apos;s score will not enter the high-score table</source>
+        <translation>Rembobiné : le score de cette partie n’entrera pas au tableau des meilleurs scores</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
