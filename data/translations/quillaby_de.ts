@@ -1776,6 +1776,10 @@ Bitte speichere sie unter einem anderen Namen.</translation>
         <source>Rewound: this game&apos;s score will not enter the high-score table</source>
         <translation>Zurückgespult: Die Punkte dieses Spiels kommen nicht in die Bestenliste</translation>
     </message>
+    <message>
+        <source>This level can no longer be won from here. Press %1 to rewind, or F5 to restart it.</source>
+        <translation>Von hier aus ist dieses Level nicht mehr zu gewinnen. Drücke %1 zum Zurückspulen oder F5, um es neu zu starten.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

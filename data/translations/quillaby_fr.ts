@@ -1746,7 +1746,7 @@ Veuillez l’enregistrer sous un autre nom.</translation>
     </message>
     <message>
         <source>any key: try again     %1: rewind</source>
-        <translation>une touche : rejouer     %1 : rembobiner</translation>
+        <translation>une touche&#xa0;: rejouer     %1&#xa0;: rembobiner</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1774,7 +1774,11 @@ Veuillez l’enregistrer sous un autre nom.</translation>
     </message>
     <message>
         <source>Rewound: this game&apos;s score will not enter the high-score table</source>
-        <translation>Rembobiné : le score de cette partie n’entrera pas au tableau des meilleurs scores</translation>
+        <translation>Rembobiné&#xa0;: le score de cette partie n’entrera pas au tableau des meilleurs scores</translation>
+    </message>
+    <message>
+        <source>This level can no longer be won from here. Press %1 to rewind, or F5 to restart it.</source>
+        <translation>Ce niveau ne peut plus être gagné d’ici. Appuyez sur %1 pour rembobiner, ou sur F5 pour le recommencer.</translation>
     </message>
 </context>
 <context>

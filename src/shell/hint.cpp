@@ -67,6 +67,12 @@ bool StartHint(Context& ctx) {
 
 bool HintSearching(const Context& ctx) { return ctx.Hint != nullptr; }
 
+std::string HintLostText(const Controls& controls) {
+    const int rewindKey = controls.KeyOf(kRewindControl);
+    if (!controls.RewindAllowed || rewindKey == 0) return Ui::Tr(kHintLostText);
+    return Ui::Format(Ui::Tr(kHintLostRewindText), {KeyName(rewindKey)});
+}
+
 bool FinishHint(Context& ctx) {
     if (!ctx.Hint) return false;
     // The game moved on meanwhile (a key, a restart from the menu): the search is called off,
@@ -85,7 +91,8 @@ bool FinishHint(Context& ctx) {
         ctx.display.HintTrail = TrailOf(ctx, outcome.actions);
         SetStatusText(ctx, Ui::Tr(kHintFoundText));
     } else {
-        SetStatusText(ctx, Ui::Tr(outcome.result == SolverResult::Impossible ? kHintLostText : kHintNotFoundText));
+        SetStatusText(ctx, outcome.result == SolverResult::Impossible ? HintLostText(ctx.controls)
+                                                                       : Ui::Tr(kHintNotFoundText));
     }
     if (outcome.result != SolverResult::Unknown) ctx.Game.Aided = true;
     Redraw(ctx);

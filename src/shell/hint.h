@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "game/controls.h"
 #include "game/play_state.h"
 #include "game/solver.h"
 #include "platform/ui_text.h"
@@ -22,7 +23,13 @@ inline constexpr int kHintTrailSteps = 6;      // the moves the trail shows
 inline constexpr const char* kHintSearchingText = Ui::Mark("Looking for a hint...");
 inline constexpr const char* kHintFoundText = Ui::Mark("Hint: follow the yellow marks.");
 inline constexpr const char* kHintLostText = Ui::Mark("This level can no longer be won from here. Press F5 to restart it.");
+inline constexpr const char* kHintLostRewindText =
+    Ui::Mark("This level can no longer be won from here. Press %1 to rewind, or F5 to restart it.");
 inline constexpr const char* kHintNotFoundText = Ui::Mark("No hint was found in time.");
+
+// What to say of a level that can no longer be won: the ways out, rewinding among them
+// while the rewind control is on and has a key.
+std::string HintLostText(const Controls& controls);
 
 // One search on its own thread, over its own copy of the game.
 class HintSearch {

@@ -72,7 +72,7 @@ TEST_F(HintWindowTest, TheLevelMenuSaysWhenTheLevelIsLost) {
     Play(true);
     Action("mnuHint")->trigger();
     ASSERT_TRUE(WaitForHint());
-    EXPECT_EQ(ctx->Status.StatusText, kHintLostText);
+    EXPECT_EQ(ctx->Status.StatusText, "This level can no longer be won from here. Press Backspace to rewind, or F5 to restart it.");
     EXPECT_TRUE(ctx->display.HintTrail.empty());
     SaveShot("hint-lost");
 }

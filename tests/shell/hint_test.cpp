@@ -86,11 +86,22 @@ TEST_F(HintTest, AFoundWinBecomesATrailFromThePlayersCell) {
     EXPECT_TRUE(trail.empty());
 }
 
+TEST(HintLostText, NamesRewindingOnlyWhileItCanBeUsed) {
+    Controls controls;
+    EXPECT_EQ(HintLostText(controls),
+              "This level can no longer be won from here. Press Backspace to rewind, or F5 to restart it.");
+    controls.RewindAllowed = false;
+    EXPECT_EQ(HintLostText(controls), kHintLostText);
+    controls.RewindAllowed = true;
+    controls.KeyBindings[kRewindControl - 1] = 0;
+    EXPECT_EQ(HintLostText(controls), kHintLostText);
+}
+
 TEST_F(HintTest, ALostLevelSaysSoAndAGameThatMovedOnGetsNoHint) {
     Start(1);
     ASSERT_TRUE(StartHint(ctx));
     ASSERT_TRUE(FinishWhenDone(ctx));
-    EXPECT_EQ(ctx.Status.StatusText, kHintLostText);
+    EXPECT_EQ(ctx.Status.StatusText, "This level can no longer be won from here. Press Backspace to rewind, or F5 to restart it.");
     EXPECT_TRUE(ctx.display.HintTrail.empty());
     EXPECT_TRUE(ctx.Game.Aided);
 
