@@ -174,6 +174,7 @@ TEST_F(SavedGamesWindowTest, AnAidedGameLoadedAgainStaysOutOfTheHighScoreTable) 
         });
         window->findChild<QPushButton*>("cmdSplash_1")->click();
         ASSERT_EQ(ctx->Mode, GameMode::LevelIntro);
+        Activate();   // the window again, after the dialog
         Press(Qt::Key_Space);
         for (int tick = 0; tick < 20 && ctx->Mode == GameMode::Playing; ++tick) Tick();
         ASSERT_EQ(ctx->Mode, GameMode::LevelComplete);
