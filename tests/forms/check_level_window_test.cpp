@@ -10,6 +10,7 @@
 #include <QProgressBar>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "window_fixture.h"
 
@@ -87,6 +88,32 @@ TEST_F(CheckLevelWindowTest, TheSearchEndsAndTheWinIsToldAndKept) {
     const std::string solutions = folder.Read("check.solutions");
     EXPECT_NE(solutions.find("\n1 1 "), std::string::npos) << solutions;
     EXPECT_FALSE(ctx->Set.Modified);
+}
+
+TEST_F(CheckLevelWindowTest, ALevelThatCannotBeWonIsToldSoWithNothingToKeep) {
+    std::string walledOff = kCorridorLevel;
+    walledOff.replace(walledOff.find("time:\t0"), 7, "time:\t5");
+    walledOff.replace(walledOff.find("0.....1.0"), 9, "0..00.1.0");
+    walledOff.replace(walledOff.find("0@......0"), 9, "0@.00...0");
+    walledOff.replace(walledOff.find("0`......0"), 9, "0`.00...0");
+    Edit(walledOff);
+    QString told;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool keepOffered = true;
+    WhenModal("msgCheckResult", [&](QWidget* modal) {
+        auto* box = static_cast<QMessageBox*>(modal);
+        told = box->text();
+        icon = box->icon();
+        keepOffered = box->findChild<QPushButton*>("cmdKeep") != nullptr;
+        SaveShot(box, "check-impossible");
+        box->findChild<QPushButton*>("cmdClose")->click();
+    });
+    Action("mnuCheckLevel")->trigger();
+    EXPECT_TRUE(told.startsWith("This level cannot be won from its start.\nThe search explored all "))
+        << told.toStdString();
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_FALSE(keepOffered);
+    EXPECT_FALSE(std::filesystem::exists(folder.File("check.solutions")));
 }
 
 TEST_F(CheckLevelWindowTest, CancelClosesAtOnceAndLeavesTheEditorAsItWas) {
