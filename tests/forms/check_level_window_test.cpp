@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "test_levels.h"
 #include "window_fixture.h"
 
 namespace {
@@ -26,28 +27,18 @@ const std::string kCorridorLevel =
     "\t0@......0\r\n"
     "\t0`......0\r\n]\r\n";
 
-// The largest board, open, with apes and bees that wander at random: the search runs on
-// for its whole minute unless it is called off.
-std::string BigRoamingLevel() {
-    std::string map(40 * 40, '.');
-    auto put = [&map](int x, int y, char c) { map[static_cast<std::size_t>(y * 40 + x)] = c; };
-    put(1, 1, '@');
-    for (int i = 0; i < 4; ++i) {
-        put(6 + 8 * i, 10, 'a');
-        put(6 + 8 * i, 30, '1');
-        put(4 + 9 * i, 20, '1');
-    }
-    for (int i = 0; i < 12; ++i) put(3 + 3 * i, 4 + 3 * (i % 10), 'p');
-    std::string text = "[\r\nname:\tMeadow\r\ntime:\t300\r\nwidth:\t40\r\nheight:\t40\r\nback:\t0\r\nlakes:\t0\r\nwalls:\t0\r\ndata:";
-    for (int y = 0; y < 40; ++y) text += "\t" + map.substr(static_cast<std::size_t>(y * 40), 40) + "\r\n";
-    return text + "]\r\n";
+// The search runs on for its whole minute on this level unless it is called off.
+std::string BigRoamingLevelText() {
+    LevelSet set;
+    set.Levels = {LevelToText(BigRoamingLevel())};
+    return LevelSetText(set, false, 1, 1);
 }
 
 class CheckLevelWindowTest : public WindowTest {
 protected:
     // The set in a file of its own, its first level in the editor.
     void Edit(const std::string& level) {
-        setPath = folder.Write("check.qby", kLevelSetHeader + level);
+        setPath = folder.Write("check.qby", level.rfind(kLevelSetHeader, 0) == 0 ? level : kLevelSetHeader + level);
         ASSERT_TRUE(ReadLevelSet(ctx->Set, ctx->services, setPath));
         ASSERT_TRUE(EnterLevel(*ctx, LevelStart::Edit, 1));
         ASSERT_EQ(ctx->Mode, GameMode::Editing);
@@ -117,7 +108,7 @@ TEST_F(CheckLevelWindowTest, ALevelThatCannotBeWonIsToldSoWithNothingToKeep) {
 }
 
 TEST_F(CheckLevelWindowTest, CancelClosesAtOnceAndLeavesTheEditorAsItWas) {
-    Edit(BigRoamingLevel());
+    Edit(BigRoamingLevelText());
     Action("mnuFlipLevel_0")->trigger();   // a change of the editor's, in its history, not stored
     ASSERT_FALSE(ctx->Editor.History.UndoName().empty());
     ASSERT_TRUE(ctx->Set.Modified);

@@ -10,48 +10,9 @@
 #include "set_management_fixture.h"
 #include "shell/check_level.h"
 #include "shell/level_solver.h"
+#include "test_levels.h"
 
 namespace {
-
-struct DrawnLevel {
-    int seconds;   // the time limit, 0 for none
-    int width, height;
-    std::string map;
-};
-
-// A walled-in ape (head at the top, so it never wanders) and a banana down the corridor:
-// four steps right, one up, a grab, three steps back left, then the ape takes it on its own
-// turn and the shares are counted on the next odd step: 11.
-const DrawnLevel kCorridor{0, 9, 6,
-                           "000000000"
-                           "0a`000000"
-                           "0``000000"
-                           "0.....1.0"
-                           "0@......0"
-                           "0`......0"};
-// The banana behind a wall, five seconds: every state explored, none won.
-const DrawnLevel kWalledOff{5, 8, 6,
-                            "00000000"
-                            "0a`00000"
-                            "0``00000"
-                            "0..00.10"
-                            "0@.00..0"
-                            "0`.00000"};
-
-// The largest board, open, with apes and bees that wander at random: far too many states to
-// explore.
-DrawnLevel BigRoamingLevel() {
-    DrawnLevel level{300, 40, 40, std::string(40 * 40, '.')};
-    auto put = [&level](int x, int y, char c) { level.map[static_cast<std::size_t>(y * 40 + x)] = c; };
-    put(1, 1, '@');
-    for (int i = 0; i < 4; ++i) {
-        put(6 + 8 * i, 10, 'a');
-        put(6 + 8 * i, 30, '1');
-        put(4 + 9 * i, 20, '1');
-    }
-    for (int i = 0; i < 12; ++i) put(3 + 3 * i, 4 + 3 * (i % 10), 'p');
-    return level;
-}
 
 // A count with its thousands grouped, as the window shows it.
 std::string Grouped(std::size_t count) {
@@ -63,12 +24,12 @@ std::string Grouped(std::size_t count) {
 class CheckLevelTest : public SetManagementTest {
 protected:
     // The saved set's first level in the editor, then drawn over (a change not stored yet).
-    void EditAndDraw(const DrawnLevel& level) {
+    void EditAndDraw(const LevelRecord& level) {
         EditSet(2, 1);
-        ctx.Level.TimeLimit = static_cast<std::int16_t>(level.seconds);
-        ctx.Level.Width = static_cast<std::int16_t>(level.width);
-        ctx.Level.Height = static_cast<std::int16_t>(level.height);
-        ctx.Level.Map = level.map;
+        ctx.Level.TimeLimit = level.TimeLimit;
+        ctx.Level.Width = level.Width;
+        ctx.Level.Height = level.Height;
+        ctx.Level.Map = level.Map;
         ctx.Set.Modified = true;
     }
 
@@ -92,7 +53,7 @@ protected:
 };
 
 TEST_F(CheckLevelTest, TheLevelAsDrawnIsWonInTheStepsCountedByHand) {
-    EditAndDraw(kCorridor);
+    EditAndDraw(RecordOf(kCorridor));
     const LevelRecord drawn = ctx.Level;
     const auto check = Check();
     ASSERT_NE(check, nullptr);
@@ -133,7 +94,7 @@ TEST_F(CheckLevelTest, WhereAKeptRunGoesIsSaidUnderTheWin) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EditAndDraw(kCorridor);
+        EditAndDraw(RecordOf(kCorridor));
         if (c.saved) {
             ASSERT_TRUE(SaveEditedSet(ctx, false));
         }
@@ -149,7 +110,7 @@ TEST_F(CheckLevelTest, WhereAKeptRunGoesIsSaidUnderTheWin) {
 }
 
 TEST_F(CheckLevelTest, ALevelThatCannotBeWonSaysSoWithTheStatesExplored) {
-    EditAndDraw(kWalledOff);
+    EditAndDraw(RecordOf(kWalledOff));
     const auto check = Check();
     ASSERT_NE(check, nullptr);
     const CheckReport report = Report(*check);
@@ -217,7 +178,7 @@ TEST_F(CheckLevelTest, ALevelThatBreaksARuleIsNotSearchedAndSaysWhatATestSays) {
     };
     for (const auto& [name, map] : cases) {
         SCOPED_TRACE(name);
-        EditAndDraw({0, 4, 4, map});   // a map a cell too long, which the rules would cut
+        EditAndDraw(RecordOf({name, 0, 4, 4, map.c_str()}));   // a map a cell too long, which the rules would cut
         const LevelRecord drawn = ctx.Level;
         t.services.messages.clear();
         EXPECT_EQ(StartLevelCheck(ctx), nullptr);
@@ -233,14 +194,14 @@ TEST_F(CheckLevelTest, ALevelThatBreaksARuleIsNotSearchedAndSaysWhatATestSays) {
 }
 
 TEST_F(CheckLevelTest, OnlyTheEditorChecksALevel) {
-    EditAndDraw(kCorridor);
+    EditAndDraw(RecordOf(kCorridor));
     ASSERT_TRUE(ToggleTestLevel(ctx));   // a test of the level is under way
     EXPECT_EQ(StartLevelCheck(ctx), nullptr);
     EXPECT_TRUE(t.services.messages.empty());
 }
 
 TEST_F(CheckLevelTest, TheEditorsLevelSetAndHistoryAreLeftAsTheyWere) {
-    EditAndDraw(kCorridor);
+    EditAndDraw(RecordOf(kCorridor));
     ctx.Level.Map.pop_back();   // a map the rules would tidy (one cell short)
     const LevelRecord drawn = ctx.Level;
     const std::vector<LevelText> levels = ctx.Set.Levels;
