@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "display/info_bar.h"
 #include "platform/number_grouping.h"
 #include "set_management_fixture.h"
 #include "shell/check_level.h"
@@ -20,6 +21,9 @@ std::string Grouped(std::size_t count) {
     for (int at = static_cast<int>(text.size()) - 3; at > 0; at -= 3) text.insert(static_cast<std::size_t>(at), ",");
     return text;
 }
+
+// The search's time as the result gives it, in minutes and seconds.
+std::string Time(const SolverOutcome& outcome) { return TimeText(static_cast<int>(outcome.seconds)); }
 
 class CheckLevelTest : public SetManagementTest {
 protected:
@@ -68,7 +72,7 @@ TEST_F(CheckLevelTest, TheLevelAsDrawnIsWonInTheStepsCountedByHand) {
     // Eleven steps of eight a second; the level is not saved as drawn, so a kept run waits.
     const std::string states = Grouped(check->Result().outcome.states);
     EXPECT_EQ(report.Text, "This level can be won in 11 steps (level time 0:01).\r\nThe search explored " + states +
-                               " states in 0:00.\r\n\r\nThe level as checked is not saved in Mine.qby yet: a solution "
+                               " states in " + Time(check->Result().outcome) + ".\r\n\r\nThe level as checked is not saved in Mine.qby yet: a solution "
                                "you keep is written when you save the set, if the level is then as it was checked.");
     // The run wins the level as drawn, in a set that holds it, from the seed given.
     LevelSet set = ctx.Set;
@@ -119,7 +123,7 @@ TEST_F(CheckLevelTest, ALevelThatCannotBeWonSaysSoWithTheStatesExplored) {
     EXPECT_FALSE(report.Found.has_value());
     EXPECT_EQ(report.Icon, MessageIcon::Warning);
     EXPECT_EQ(report.Text, "This level cannot be won from its start.\r\nThe search explored all " +
-                               Grouped(outcome.states) + " states it can reach, in 0:00.");
+                               Grouped(outcome.states) + " states it can reach, in " + Time(outcome) + ".");
     EXPECT_GT(outcome.states, 100u);
 }
 
@@ -152,7 +156,7 @@ TEST_F(CheckLevelTest, ASearchCutOffByItsLimitSaysWhichLimitWithTheFigures) {
         EXPECT_EQ(report.Text, c.outOfTime ? "The search reached its time limit of 0:00 without finding a way to win "
                                              "this level.\r\nIt explored " + states + " states." + note
                                            : "The search reached its memory limit of 1 MB without finding a way to "
-                                             "win this level.\r\nIt explored " + states + " states in 0:00." + note);
+                                             "win this level.\r\nIt explored " + states + " states in " + Time(outcome) + "." + note);
     }
 }
 
