@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
 
@@ -173,6 +174,13 @@ TEST_F(CheckLevelWindowTest, OfferedInTheEditorOnly) {
     EXPECT_FALSE(Action("mnuCheckLevel")->isVisible());   // the start-up screen
     Edit(kCorridorLevel);
     EXPECT_TRUE(Action("mnuCheckLevel")->isVisible());
+    if (std::getenv("QUILLABY_CHECK_SHOTS") != nullptr) {
+        QMenu* level = window->findChild<QMenu*>("mnuLevel");
+        level->popup(window->mapToGlobal(QPoint(0, 0)));
+        ASSERT_TRUE(QTest::qWaitFor([level] { return level->isVisible(); }, 5000));
+        SaveShot(level, "check-menu");
+        level->close();
+    }
     Action("mnuTestLevel")->trigger();
     EXPECT_TRUE(ctx->Game.Testing);
     EXPECT_FALSE(Action("mnuCheckLevel")->isVisible());
