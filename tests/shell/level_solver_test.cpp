@@ -10,6 +10,7 @@
 #include "game/input.h"
 #include "game/random.h"
 #include "game/solver.h"
+#include "game/tile_codes.h"
 #include "levels/level_record.h"
 #include "shell/level_solver.h"
 #include "shell/replay_session.h"
@@ -232,7 +233,7 @@ TEST(Solver, ALevelWithoutATimeLimitIsExploredWholeWithItsDeadEnds) {
 }
 
 // The states the search takes as one really play the same: a state and a copy differing only
-// in the score, the steps counted, the status line, the generator and the clock by a whole
+// in the score, the steps counted, the status line, the player's pose, the generator and the clock by a whole
 // twenty steps (the tick stamps with it) go on alike under any moves. With an ape that can
 // wander, the generator does matter, and the same check tells the two apart.
 TEST(Solver, StatesTheSearchMergesPlayTheSame) {
@@ -256,6 +257,11 @@ TEST(Solver, StatesTheSearchMergesPlayTheSame) {
         w.Status.StatusLifetime = 5;
         w.rng.Seed(99);
         w.Game.Tick = static_cast<std::int16_t>((w.Game.Tick + 20) % 60);
+        // Standing, walking and pushing are one pose to the rules.
+        std::uint8_t& player = w.board.At(ObjectLayer, w.Game.PlayerX, w.Game.PlayerY);
+        const int kind = KindOf(player);
+        if (kind == 2 || kind == 3 || kind == 4) player = static_cast<std::uint8_t>(MakeCode(kind == 4 ? 2 : kind + 1, StateOf(player)));
+        if (kind == 5 || kind == 6 || kind == 7) player = static_cast<std::uint8_t>(MakeCode(kind == 7 ? 5 : kind + 1, StateOf(player)));
         for (int y = 0; y < w.Level.Height; ++y)
             for (int x = 0; x < w.Level.Width; ++x) w.board.At(StampLayer, x, y) = static_cast<std::uint8_t>((w.Game.Tick + 59) % 60);
         bool same = true;
