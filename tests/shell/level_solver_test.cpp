@@ -155,14 +155,29 @@ TEST(Solver, ALevelThatNeedsAGrabAndADropIsWonWithBoth) {
     EXPECT_LT(grab, drop) << actions;
 }
 
+// A level that cannot be won is explored to the end, with a time limit and without one: there
+// the search sees every state again only because what cannot change play (the clock, the
+// generator of an ape boxed in) is left out of the states it keeps.
 TEST(Solver, ALevelThatCannotBeWonIsExploredToTheEnd) {
-    const LevelSolution solution = SolveLevelFromStart(SetOf(kWalledOff), 1, 1, SolverLimits{});
-    EXPECT_EQ(solution.outcome.result, SolverResult::Impossible);
-    EXPECT_TRUE(solution.outcome.actions.empty());
-    EXPECT_GT(solution.outcome.states, 100u);
-    ASSERT_TRUE(solution.outcome.deadEnds.has_value());
-    EXPECT_DOUBLE_EQ(*solution.outcome.deadEnds, 1.0);
-    EXPECT_FALSE(solution.outcome.outOfMemory || solution.outcome.outOfTime || solution.outcome.cancelled);
+    struct Case {
+        SmallLevel level;
+        std::size_t fewestStates, mostStates;
+    };
+    // Without a limit of time only the player's cells with their facing, the clock's parity and
+    // the first steps' countdowns remain: some tens of states, not a limit's worth.
+    for (const Case& c : {Case{kWalledOff, 100, 200000}, Case{kWalledOffForEver, 10, 200}}) {
+        SCOPED_TRACE(c.level.name);
+        SolverLimits limits;
+        limits.maxStates = 200000;
+        const LevelSolution solution = SolveLevelFromStart(SetOf(c.level), 1, 1, limits);
+        EXPECT_EQ(solution.outcome.result, SolverResult::Impossible);
+        EXPECT_TRUE(solution.outcome.actions.empty());
+        EXPECT_GT(solution.outcome.states, c.fewestStates);
+        EXPECT_LT(solution.outcome.states, c.mostStates);
+        ASSERT_TRUE(solution.outcome.deadEnds.has_value());
+        EXPECT_DOUBLE_EQ(*solution.outcome.deadEnds, 1.0);
+        EXPECT_FALSE(solution.outcome.outOfMemory || solution.outcome.outOfTime || solution.outcome.cancelled);
+    }
 }
 
 TEST(Solver, ASearchCutOffByItsLimitSaysItDoesNotKnow) {
@@ -201,21 +216,6 @@ TEST(Solver, ExploringOnAfterTheWinGivesTheShareOfDeadEnds) {
     ASSERT_TRUE(whole.outcome.deadEnds.has_value());
     EXPECT_GT(*whole.outcome.deadEnds, 0.0);
     EXPECT_LT(*whole.outcome.deadEnds, 1.0);
-}
-
-// Without a time limit, a level that cannot be won is now proved so: the clock and the
-// generator no longer make every step a new state.
-TEST(Solver, ALevelWithoutATimeLimitThatCannotBeWonIsProvedSo) {
-    SolverLimits limits;
-    limits.maxStates = 200000;
-    const LevelSolution solution = SolveLevelFromStart(SetOf(kWalledOffForEver), 1, 1, limits);
-    EXPECT_EQ(solution.outcome.result, SolverResult::Impossible);
-    EXPECT_FALSE(solution.outcome.outOfMemory);
-    // The player's cells, each with the clock's parity and the first steps' countdowns: a few
-    // hundred states, not a limit's worth.
-    EXPECT_LT(solution.outcome.states, 2000u);
-    ASSERT_TRUE(solution.outcome.deadEnds.has_value());
-    EXPECT_DOUBLE_EQ(*solution.outcome.deadEnds, 1.0);
 }
 
 TEST(Solver, ALevelWithoutATimeLimitIsExploredWholeWithItsDeadEnds) {
