@@ -228,6 +228,9 @@ TEST(Solver, ALevelWithoutATimeLimitIsExploredWholeWithItsDeadEnds) {
     EXPECT_FALSE(solution.outcome.outOfMemory);
     ASSERT_TRUE(solution.outcome.deadEnds.has_value());
     // The states with the rock on the pile lose.
+    // The whole space: the player's cells with its facing and load, the rock's places, the
+    // clock's parity and the first countdowns; standing, walking and pushing are one pose.
+    EXPECT_LE(solution.outcome.states, 3100u);
     EXPECT_GT(*solution.outcome.deadEnds, 0.0);
     EXPECT_LT(*solution.outcome.deadEnds, 1.0);
 }
