@@ -11,6 +11,7 @@
 #include "game/game_step.h"
 #include "game/game_world.h"
 #include "game/input.h"
+#include "game/tile_codes.h"
 
 namespace {
 
@@ -337,6 +338,84 @@ void CopyLevelPart(PlayState& to, const PlayState& from, int width, int height) 
 
 bool IsWon(const PlayState& s) { return s.Mode == GameMode::LevelComplete && !s.Game.InBonusLevel; }
 
+// What of a state cannot change how play goes on from it. States that differ only there are
+// one state to the search, and every state it keeps has these parts made the same:
+// - the score: steps only add to it, nothing reads it before the level ends;
+// - the steps counted on the level: read only when a failed level offers to be skipped;
+// - the status line: steps only write it;
+// - the game clock beyond what the rules read of it: the time is counted and the shares are
+//   tested on even steps and tortoises walk on odd ones, so only its parity counts, unless a
+//   hole opens and closes by the clock's twenty-step cycle. The tick stamps only tell whether
+//   a cell was visited in this step; after a whole step they all hold the step before, so they
+//   are set to the step before the kept clock;
+// - the player's pose: standing, walking and pushing (kinds 2, 3, 4, and 5, 6, 7 with a banana)
+//   only change its picture; the rules ask only whether it holds a banana or is reaching
+//   (kind 8), and its facing, which orders where a grab looks first, is kept;
+// - the random generator, when nothing that draws from it can change the board: no bee flies,
+//   and every ape is boxed in by walls, bushes, fences or the level's edge on each side, which
+//   no step ever changes. Such an ape draws its wandering but can never move; it stands with
+//   its state back at 0 after each wander, whatever the draw.
+struct StateReduction {
+    bool dropRandom = false;
+    int clockPeriod = 2;
+};
+
+bool BlocksForGood(const PlayState& s, int width, int height, int x, int y) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return true;
+    return s.board.TerrainType(x, y) >= terrain::Wall;
+}
+
+// Whether an ape anchored at (x, y) can never take a step: every side it might step to holds
+// terrain no mover but a player under "No clipping" enters.
+bool ApeBoxedIn(const PlayState& s, int width, int height, int x, int y) {
+    const int dx[] = {-1, 1, 0, 0}, dy[] = {0, 0, -1, 1};
+    for (int d = 0; d < 4; ++d) {
+        bool blocked = false;
+        for (int cy = 0; cy < 2 && !blocked; ++cy)
+            for (int cx = 0; cx < 2 && !blocked; ++cx)
+                blocked = BlocksForGood(s, width, height, x + dx[d] + cx, y + dy[d] + cy);
+        if (!blocked) return false;
+    }
+    return true;
+}
+
+StateReduction ReductionFor(const PlayState& start, int width, int height) {
+    StateReduction reduction;
+    reduction.dropRandom = start.Game.CheatFlags == 0 && !start.Game.InBonusLevel;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (KindOf(start.board.At(FloorLayer, x, y)) == item::Hole) reduction.clockPeriod = 20;
+            const int code = start.board.At(ObjectLayer, x, y);
+            if (code < 10) continue;
+            const int kind = KindOf(code);
+            if (kind == obj::Bee || (IsApeKind(kind) && !ApeBoxedIn(start, width, height, x, y)))
+                reduction.dropRandom = false;
+        }
+    return reduction;
+}
+
+// Makes the parts above the same in a state reached by a whole step of play.
+void Reduce(PlayState& s, const StateReduction& reduction, int width, int height) {
+    s.Game.Score = 0;
+    s.Game.LevelTicks = 0;
+    s.Status = StatusLine{};
+    if (reduction.dropRandom) s.rng = Random{};
+    if (s.Game.PlayerX >= 0 && s.Game.PlayerY >= 0) {
+        std::uint8_t& player = s.board.At(ObjectLayer, s.Game.PlayerX, s.Game.PlayerY);
+        const int kind = KindOf(player);
+        if (kind == 3 || kind == 4) player = static_cast<std::uint8_t>(MakeCode(2, StateOf(player)));
+        else if (kind == 6 || kind == 7) player = static_cast<std::uint8_t>(MakeCode(5, StateOf(player)));
+    }
+    const auto before = static_cast<std::uint8_t>((s.Game.Tick + 59) % 60);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (s.board.At(StampLayer, x, y) != before) return;   // not after a whole step: keep the clock
+    s.Game.Tick = static_cast<std::int16_t>(s.Game.Tick % reduction.clockPeriod);
+    const auto kept = static_cast<std::uint8_t>((s.Game.Tick + 59) % 60);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) s.board.At(StampLayer, x, y) = kept;
+}
+
 // The share of states from which no won state can be reached, by walking the moves backwards
 // from every won state.
 double DeadEndShare(const std::vector<std::uint32_t>& edges, const std::vector<std::uint32_t>& won, std::size_t nodes) {
@@ -399,6 +478,7 @@ SolverOutcome SolveFrom(GameWorld& world, const SolverLimits& limits) {
     }
 
     StateCodec codec(start, world.Level.Width, world.Level.Height);
+    const StateReduction reduction = ReductionFor(start, world.Level.Width, world.Level.Height);
     SeenStates seen;
     std::vector<std::uint32_t> parents{kNone};
     std::vector<std::uint8_t> moves{0};
@@ -437,6 +517,7 @@ SolverOutcome SolveFrom(GameWorld& world, const SolverLimits& limits) {
                     if (limits.keepEdges) edges[static_cast<std::size_t>(node) * kMoveCount + static_cast<std::size_t>(m)] = node;
                     continue;
                 }
+                Reduce(world.Play(), reduction, world.Level.Width, world.Level.Height);
                 encoded = codec.Encode(world.Play());
                 if (seen.NeedsToGrow()) {
                     if (bytesInUse() + seen.BytesAfterGrowing() > limits.maxBytes) {
