@@ -39,8 +39,8 @@ frmControls::frmControls(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(
     setWindowTitle(tr("Controls"));
 
     BuildKeyboardFrame();
+    BuildPadFrame();   // made before the mouse rows: the focus goes from the keys to the pad's rows
     BuildMouseFrame();
-    BuildPadFrame();
     BuildCatchPanel();
 
     cmdOK_ = new QPushButton(tr("OK"), this);

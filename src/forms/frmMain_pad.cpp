@@ -92,8 +92,9 @@ void frmMain::PadGameButton(const PadSignal& signal) {
 }
 
 void frmMain::PadNavigate(QWidget* within, PadButton button) {
-    QWidget* focus = QApplication::focusWidget();
-    if (focus == nullptr || focus->window() != within->window()) focus = within;
+    // The window's own focus, which is the desktop's too once the window is active.
+    QWidget* focus = within->focusWidget();
+    if (focus == nullptr) focus = within;
     switch (PadButtonDirection(button)) {
         case 1: case 3: SendKey(focus, Qt::Key_Backtab, Qt::ShiftModifier); return;
         case 2: case 4: SendKey(focus, Qt::Key_Tab); return;

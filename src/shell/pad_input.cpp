@@ -64,10 +64,3 @@ std::vector<PadSignal> PadReader::Read(const std::vector<PadEvent>& events, long
     }
     return out;
 }
-
-void PadReader::Forget() {
-    held_.clear();
-    stick_.clear();
-    repeatPad_ = -1;
-    repeating_ = PadButton::None;
-}

@@ -37,8 +37,6 @@ public:
     // The signals of the pads' events, then the repeat of a held direction that is due at
     // nowMs (milliseconds on any clock that does not go back).
     std::vector<PadSignal> Read(const std::vector<PadEvent>& events, long long nowMs);
-    // Forgets every held button without a release: the window stopped listening.
-    void Forget();
 
 private:
     void Press(std::vector<PadSignal>& out, int pad, PadButton button, long long nowMs);

@@ -6,6 +6,8 @@
 
 #include <SDL2/SDL.h>
 
+#include "game/tile_codes.h"
+#include "shell/pad_input.h"
 #include "window_fixture.h"
 
 namespace {
@@ -75,12 +77,18 @@ protected:
     // The start-up screen's "Start a new game" and the level's first key, both from the pad.
     void StartPlayingByPad() {
         QWidget* start = Control("cmdSplash_0");
-        for (int i = 0; i < 8 && QApplication::focusWidget() != start; ++i) Click(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-        ASSERT_EQ(QApplication::focusWidget(), start);
+        for (int i = 0; i < 8 && window->focusWidget() != start; ++i) Click(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        ASSERT_EQ(window->focusWidget(), start);
         Click(SDL_CONTROLLER_BUTTON_A);
         ASSERT_EQ(ctx->Mode, GameMode::LevelIntro);
         Click(SDL_CONTROLLER_BUTTON_START);   // "any key", not the pause
         ASSERT_EQ(ctx->Mode, GameMode::Playing);
+    }
+
+    // The player holds a banana: standing, walking or pushing with one, or reaching.
+    bool Holding() const {
+        const int kind = KindOf(ctx->board.At(ObjectLayer, ctx->Game.PlayerX, ctx->Game.PlayerY));
+        return kind >= 5 && kind <= 8;
     }
 
     SDL_Joystick* pad = nullptr;
@@ -100,10 +108,12 @@ TEST_F(PadWindowTest, WalksGrabsAndDropsWithTheDefaultButtons) {
     StartPlayingByPad();
     Click(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     EXPECT_EQ(ctx->Game.PlayerX, 2);   // beside the banana
+    ASSERT_FALSE(Holding());
     Click(SDL_CONTROLLER_BUTTON_A);
-    EXPECT_EQ(ctx->Game.ApeCounts[0], 1);
+    EXPECT_TRUE(Holding());
+    Tick();   // the player's arms come down from the grab
     Click(SDL_CONTROLLER_BUTTON_B);
-    EXPECT_EQ(ctx->Game.ApeCounts[0], 0);
+    EXPECT_FALSE(Holding());
 }
 
 TEST_F(PadWindowTest, TheStickWalksPastItsDeadZoneAndRepeatsWhileHeld) {
@@ -157,30 +167,28 @@ TEST_F(PadWindowTest, UnpluggingOutsidePlayChangesNothing) {
 }
 
 TEST_F(PadWindowTest, APadButtonIsReboundInTheControlsDialogWorkedByThePad) {
-    StartPlayingByPad();
-    Click(SDL_CONTROLLER_BUTTON_START);   // paused while the dialog is open
     WhenModal("frmControls", [this](QWidget* dialog) {
         auto* grab = dialog->findChild<QComboBox*>("cmbPad(4)");
         grab->setCurrentIndex(grab->findText("Right shoulder"));
         // The d-pad takes the focus round to OK, and A presses it.
         QWidget* ok = dialog->findChild<QWidget*>("cmdOK");
-        for (int i = 0; i < 60 && QApplication::focusWidget() != ok; ++i) Click(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-        ASSERT_EQ(QApplication::focusWidget(), ok);
+        for (int i = 0; i < 60 && dialog->focusWidget() != ok; ++i) Click(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        ASSERT_EQ(dialog->focusWidget(), ok);
         Click(SDL_CONTROLLER_BUTTON_A);
     });
     Action("mnuControls")->trigger();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(ctx->controls.PadBindings[4], static_cast<int>(PadButton::RightShoulder));
     EXPECT_EQ(storage->Read("Pad", "Grab"), std::optional<std::string>("8"));
+    Activate();   // the desktop gives the window back its focus when the dialog closes
 
     ReadLevelSet(ctx->Set, ctx->services, folder.Write("pen.qby", kLevelSetHeader + kPennedApeLevel));
-    window->findChild<QAction*>("mnuNewGame")->trigger();
-    Click(SDL_CONTROLLER_BUTTON_A);   // any button starts the level
-    ASSERT_EQ(ctx->Mode, GameMode::Playing);
+    StartPlayingByPad();
     Click(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     Click(SDL_CONTROLLER_BUTTON_A);   // no longer grab
-    EXPECT_EQ(ctx->Game.ApeCounts[0], 0);
+    EXPECT_FALSE(Holding());
     Click(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
-    EXPECT_EQ(ctx->Game.ApeCounts[0], 1);
+    EXPECT_TRUE(Holding());
 }
 
 TEST_F(PadWindowTest, BCancelsTheControlsDialog) {
@@ -204,17 +212,19 @@ class PadMessageBoxTest : public PadWindowTest, public ::testing::WithParamInter
 TEST_P(PadMessageBoxTest, AAnswersWithTheFocusedButtonAndBCancels) {
     QMessageBox box(QMessageBox::Question, "Quillaby", "Go on?", QMessageBox::Yes | QMessageBox::No, window.get());
     box.setDefaultButton(QMessageBox::Yes);
-    QTimer::singleShot(0, &box, [this] {
-        ASSERT_NE(QApplication::activeModalWidget(), nullptr);
+    QTimer::singleShot(0, &box, [this, &box] {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+        box.button(QMessageBox::Yes)->setFocus();
         Click(GetParam().button);
         if (GetParam().button != SDL_CONTROLLER_BUTTON_B) Click(SDL_CONTROLLER_BUTTON_A);
     });
+    QTimer::singleShot(5000, &box, [&box] { box.done(-1); });   // a pad that did nothing fails, not hangs
     EXPECT_EQ(box.exec(), GetParam().answer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PadMessageBoxTest, ::testing::Values(
     BoxCase{SDL_CONTROLLER_BUTTON_B, QMessageBox::No},
-    BoxCase{SDL_CONTROLLER_BUTTON_LEFTSHOULDER, QMessageBox::Yes},    // A alone: the default button
+    BoxCase{SDL_CONTROLLER_BUTTON_LEFTSHOULDER, QMessageBox::Yes},    // A alone: the focused button
     BoxCase{SDL_CONTROLLER_BUTTON_DPAD_RIGHT, QMessageBox::No}));     // the focus moved on to No
 
 }  // namespace

@@ -85,13 +85,4 @@ TEST(PadReader, APadPulledOutReleasesWhatWasHeldOnItAlone) {
     EXPECT_EQ(reader.Read({Release(PadButton::B, 2)}, 1100), Signals{Up(PadButton::B)});
 }
 
-TEST(PadReader, ForgetsHeldButtonsWhenTheWindowStopsListening) {
-    PadReader reader(PadRepeat{500, 40});
-    reader.Read({Press(PadButton::DpadDown)}, 0);
-    reader.Forget();
-    EXPECT_EQ(reader.Read({}, 1000), Signals{});
-    EXPECT_EQ(reader.Read({Release(PadButton::DpadDown)}, 1001), Signals{});
-    EXPECT_EQ(reader.Read({Press(PadButton::DpadDown)}, 1002), Signals{Down(PadButton::DpadDown)});
-}
-
 }  // namespace
