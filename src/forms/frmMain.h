@@ -192,16 +192,16 @@ private:
     QTimer* timRewind_ = nullptr;
     bool rewindHeld_ = false;
     bool clockStandsAfterRewind_ = false;
-    std::unique_ptr<Gamepads> pads_;   // none when the pad layer could not start
-    PadReader padReader_;
-    QTimer* timPad_ = nullptr;
-    QElapsedTimer padClock_;
     QtNumberGrouping grouping_;   // the desktop's thousands separator for the high scores
     frmHelp* frmHelp_ = nullptr;   // the own help window, made the first time it is needed
 
     CaptionState caption_;   // what the caption shows, from the last UpdateInterface
     int coreDepth_ = 0;
     bool exiting_ = false;
+    std::unique_ptr<Gamepads> pads_;   // none when the pad layer could not start
+    PadReader padReader_;
+    QTimer* timPad_ = nullptr;
+    QElapsedTimer padClock_;
     // A restored window is fitted inside the screen once more when the desktop has framed it:
     // for a few seconds after it is shown, or, restored maximised, after it first leaves that.
     bool fitWhenNormal_ = false;
