@@ -3,7 +3,7 @@
 #         -DQUILLABY_INSTALL_BINDIR=games -DBUILD_TESTING=OFF ...
 #   cmake --build build-package && (cd build-package && cpack -G DEB)
 # scripts/package.sh does just that, with Debian's hardening flags. The libraries it needs come from the programs
-# themselves (dpkg-shlibdeps); Qt's platform plugins are a package of their own.
+# themselves (dpkg-shlibdeps: Qt, and SDL2 for the gamepads); Qt's platform plugins are a package of their own.
 
 set(CPACK_PACKAGE_NAME quillaby)
 set(CPACK_PACKAGE_VENDOR "The Quillaby developers")

@@ -14,6 +14,7 @@ play_packages=(
   qt6-qpa-plugins   # the desktop's window system for Qt; only recommended by Qt's libraries
   qt6-l10n-tools qt6-tools-dev   # lupdate and lrelease, and CMake's qt_add_translations
   qt6-translations-l10n          # Qt's own catalogues for the standard dialogs' buttons
+  libsdl2-dev                    # gamepads, through SDL's game-controller API (no SDL window)
 )
 develop_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -39,6 +39,7 @@ frmControls::frmControls(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(
     setWindowTitle(tr("Controls"));
 
     BuildKeyboardFrame();
+    BuildPadFrame();   // made before the mouse rows: the focus goes from the keys to the pad's rows
     BuildMouseFrame();
     BuildCatchPanel();
 
@@ -59,8 +60,12 @@ frmControls::frmControls(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(
     buttons->addWidget(cmdCancel_);
     buttons->addWidget(cmdReset_);
 
+    // The pad's buttons stand beside the keys, row for row.
+    auto* bindings = new QHBoxLayout;
+    bindings->addWidget(fraKeys_, 1);
+    bindings->addWidget(fraPad_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(fraKeys_);
+    layout->addLayout(bindings);
     layout->addWidget(fraMouse_);
     layout->addWidget(fraCatch_);
     layout->addLayout(buttons);
@@ -114,6 +119,26 @@ void frmControls::BuildMouseFrame() {
     }
 }
 
+void frmControls::BuildPadFrame() {
+    fraPad_ = new QGroupBox(tr("Pad controls"), this);
+    fraPad_->setObjectName(QStringLiteral("fraPad"));
+    auto* grid = new QGridLayout(fraPad_);
+    const std::vector<ListEntry> buttons = PadListEntries();
+    for (int row = 0; row < kControlCount; ++row) {
+        auto* label = new QLabel(ToQString(KeyRowLabel(row)), fraPad_);
+        label->setObjectName(Indexed("lblPad", row));
+        auto* list = new QComboBox(fraPad_);
+        list->setObjectName(Indexed("cmbPad", row));
+        Fill(list, buttons);
+        label->setBuddy(list);
+        const int gridRow = row < kStepControlCount ? row : row + 1;   // level with the key rows
+        grid->addWidget(label, gridRow, 0);
+        grid->addWidget(list, gridRow, 1);
+        cmbPad_[static_cast<std::size_t>(row)] = list;
+    }
+    grid->setRowStretch(kStepControlCount, 1);
+}
+
 void frmControls::BuildCatchPanel() {
     fraCatch_ = new QFrame(this);
     fraCatch_->setObjectName(QStringLiteral("fraCatch"));
@@ -148,6 +173,7 @@ ControlsChoice frmControls::SelectedChoice() const {
     ControlsChoice choice;
     for (std::size_t i = 0; i < cmbKey_.size(); ++i) choice.Keys[i] = SelectedData(cmbKey_[i]);
     for (std::size_t i = 0; i < cmbMouse_.size(); ++i) choice.Mouse[i] = SelectedData(cmbMouse_[i]);
+    for (std::size_t i = 0; i < cmbPad_.size(); ++i) choice.Pad[i] = SelectedData(cmbPad_[i]);
     return choice;
 }
 
@@ -156,6 +182,7 @@ bool frmControls::IsCatchingKey() const { return catchRow_ >= 0; }
 void frmControls::Select(const ControlsChoice& choice) {
     for (std::size_t i = 0; i < cmbKey_.size(); ++i) SelectData(cmbKey_[i], choice.Keys[i]);
     for (std::size_t i = 0; i < cmbMouse_.size(); ++i) SelectData(cmbMouse_[i], choice.Mouse[i]);
+    for (std::size_t i = 0; i < cmbPad_.size(); ++i) SelectData(cmbPad_[i], choice.Pad[i]);
 }
 
 void frmControls::StartCatching(int row) {
@@ -164,7 +191,7 @@ void frmControls::StartCatching(int row) {
     const QIcon icon = parentWidget() ? parentWidget()->windowIcon() : windowIcon();
     imgCatchIcon_->setPixmap(icon.pixmap(32, 32));
     for (QWidget* w : {static_cast<QWidget*>(fraKeys_), static_cast<QWidget*>(fraMouse_),
-                       static_cast<QWidget*>(cmdOK_), static_cast<QWidget*>(cmdCancel_),
+                       static_cast<QWidget*>(fraPad_), static_cast<QWidget*>(cmdOK_), static_cast<QWidget*>(cmdCancel_),
                        static_cast<QWidget*>(cmdReset_)})
         w->hide();
     fraCatch_->show();
@@ -176,7 +203,7 @@ void frmControls::StopCatching() {
     catchRow_ = -1;
     fraCatch_->hide();
     for (QWidget* w : {static_cast<QWidget*>(fraKeys_), static_cast<QWidget*>(fraMouse_),
-                       static_cast<QWidget*>(cmdOK_), static_cast<QWidget*>(cmdCancel_),
+                       static_cast<QWidget*>(fraPad_), static_cast<QWidget*>(cmdOK_), static_cast<QWidget*>(cmdCancel_),
                        static_cast<QWidget*>(cmdReset_)})
         w->show();
     cmbKey_[static_cast<std::size_t>(row)]->setFocus();

@@ -1,5 +1,5 @@
 #pragma once
-// The controls dialog: seven keyboard rows with a "Select" key catcher, three mouse rows,
+// The controls dialog: the keyboard rows with a "Select" key catcher, three mouse rows, a pad button for each control,
 // OK, Cancel and Reset. The lists, checks and messages are the core's (shell/controls_dialog.h);
 // this class only wires them to widgets.
 
@@ -35,6 +35,7 @@ protected:
 private:
     void BuildKeyboardFrame();
     void BuildMouseFrame();
+    void BuildPadFrame();
     void BuildCatchPanel();
     void Select(const ControlsChoice& choice);
     void StartCatching(int row);
@@ -44,8 +45,10 @@ private:
     Context& ctx_;
     std::array<QComboBox*, kControlCount> cmbKey_{};
     std::array<QComboBox*, 3> cmbMouse_{};
+    std::array<QComboBox*, kControlCount> cmbPad_{};
     QGroupBox* fraKeys_ = nullptr;
     QGroupBox* fraMouse_ = nullptr;
+    QGroupBox* fraPad_ = nullptr;
     QPushButton* cmdOK_ = nullptr;
     QPushButton* cmdCancel_ = nullptr;
     QPushButton* cmdReset_ = nullptr;

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTimer>
 #include <QWindow>
 
@@ -33,6 +34,7 @@
 #include "platform/qt/qt_key_codes.h"
 #include "platform/qt/qt_paths.h"
 #include "platform/qt/qt_text.h"
+#include "platform/sdl/sdl_gamepads.h"
 #include "shell/confirm_exit.h"
 #include "shell/editor_mouse.h"
 #include "shell/context.h"
@@ -48,7 +50,9 @@
 namespace {
 
 constexpr int kTwipsPerInch = 1440;
-constexpr int kExposeWaitMs = 2000;   // a desktop that never shows the window is not waited for longer
+constexpr int kExposeWaitMs = 2000;
+// The wait before a held pad direction repeats; the desktop's key repeat waits about as long.
+constexpr int kPadRepeatDelayMs = 500;   // a desktop that never shows the window is not waited for longer
 
 // The game's numbering of mouse buttons: 1 left, 2 right, 4 middle.
 int ButtonNumber(Qt::MouseButton button) {
@@ -113,6 +117,17 @@ void frmMain::BuildControls() {
     timRewind_ = new QTimer(this);
     timRewind_->setObjectName("timRewind");
     connect(timRewind_, &QTimer::timeout, this, &frmMain::OnRewindTimer);
+    // The pads are read 60 times a second, whatever the game's speed.
+    pads_ = OpenSdlGamepads();
+    padReader_ = PadReader(PadRepeat{kPadRepeatDelayMs, 1000 / std::max(1, QGuiApplication::styleHints()->keyboardAutoRepeatRate())});
+    timPad_ = new QTimer(this);
+    timPad_->setObjectName("timPad");
+    timPad_->setInterval(1000 / 60);
+    connect(timPad_, &QTimer::timeout, this, &frmMain::ReadPads);
+    if (pads_) {
+        padClock_.start();
+        timPad_->start();
+    }
 
     cmdPaused_ = new QPushButton(tr("Paused"), picView_);
     cmdPaused_->setObjectName("cmdPaused");

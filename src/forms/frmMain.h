@@ -3,18 +3,22 @@
 // buttons, the editor's level list and scroll bars, and the game clock. It holds no game
 // logic: every event and command goes to the core, and the window shows the result.
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMainWindow>
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "display/window_state.h"
 #include "forms/game_view.h"
 #include "forms/main_menus.h"
 #include "forms/window_host.h"
+#include "platform/gamepad.h"
 #include "platform/qt/qt_number_grouping.h"
+#include "shell/pad_input.h"
 
 struct Context;
 class LoadSaveDialog;
@@ -65,6 +69,10 @@ public:
     // The load/save dialog in a set mode, for the shell's set operations.
     bool ShowSetDialog(LoadSaveDialog& dialog);
 
+    // Reads the pads now, as the pads' 60 Hz timer does; true when there are pads to read
+    // (the pad layer started).
+    bool ReadPads();
+
     Context& context() { return ctx_; }
     GameView* view() { return picView_; }
     const MainMenus& menus() const { return m_; }
@@ -114,6 +122,13 @@ private:
     bool RewindKeyDown(const QKeyEvent* event, int key);
     void OnRewindTimer();
     void StopRewinding();
+    void StartRewinding(bool autoRepeat);
+
+    // The pads (frmMain_pad.cpp): a press works the game, or the focus of the start-up screen
+    // and of a dialog or message box in front; a pad pulled out pauses the game.
+    void PadSignalIn(const PadSignal& signal);
+    void PadGameButton(const PadSignal& signal);
+    void PadNavigate(QWidget* within, PadButton button);
     void OnNewGame();
     void OnRestartLevel();
     void OnPause();
@@ -185,6 +200,10 @@ private:
     CaptionState caption_;   // what the caption shows, from the last UpdateInterface
     int coreDepth_ = 0;
     bool exiting_ = false;
+    std::unique_ptr<Gamepads> pads_;   // none when the pad layer could not start
+    PadReader padReader_;
+    QTimer* timPad_ = nullptr;
+    QElapsedTimer padClock_;
     // A restored window is fitted inside the screen once more when the desktop has framed it:
     // for a few seconds after it is shown, or, restored maximised, after it first leaves that.
     bool fitWhenNormal_ = false;

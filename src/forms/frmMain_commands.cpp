@@ -55,15 +55,19 @@ constexpr int kRewindHoldDelayMs = 300;
 
 bool frmMain::RewindKeyDown(const QKeyEvent* event, int key) {
     if (key == 0 || key != ctx_.controls.KeyOf(kRewindControl) || !RewindOffered(ctx_)) return false;
+    StartRewinding(event->isAutoRepeat());
+    return true;
+}
+
+void frmMain::StartRewinding(bool autoRepeat) {
     // The desktop's own repeat is not used: the rewind timer keeps the pace while the key is held.
-    if (event->isAutoRepeat() || coreDepth_ > 0) return true;
+    if (autoRepeat || coreDepth_ > 0) return;
     {
         CoreCall call(*this);
         if (RewindByPlayer(ctx_)) clockStandsAfterRewind_ = true;
     }
     rewindHeld_ = true;
     timRewind_->start(kRewindHoldDelayMs);
-    return true;
 }
 
 void frmMain::OnRewindTimer() {

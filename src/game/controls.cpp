@@ -34,6 +34,13 @@ std::string KeyName(int keyCode) {
     return "";
 }
 
+int Controls::ControlOfPadButton(int button) const {
+    if (button == 0) return 0;
+    for (int control = 1; control <= kControlCount; ++control)
+        if (PadButtonOf(control) == button) return control;
+    return 0;
+}
+
 std::string DescribeControl(const Controls& controls, int action) {
     const Controls& c = controls;
     if (action == 10 && c.KeyOf(1) == 37 && c.KeyOf(2) == 39 && c.KeyOf(3) == 38 && c.KeyOf(4) == 40)

@@ -5,6 +5,7 @@
 #include "game/cheat_flags.h"
 #include "game/typed_codes.h"
 #include "game/game_world.h"
+#include "platform/gamepad.h"
 
 namespace {
 
@@ -40,6 +41,19 @@ void KeyDown(GameWorld& world, int keyCode, int shift) {
         if (world.controls.KeyOf(control) == keyCode && GameStep(world, control)) return;
     const int fixed = FixedKeyAction(keyCode);
     if (fixed != action::None) GameStep(world, fixed);
+}
+
+void PadButtonDown(GameWorld& world, int button) {
+    if (Proceed(world)) return;
+    for (int control = 1; control <= kStepControlCount; ++control)
+        if (world.controls.PadButtonOf(control) == button && GameStep(world, control)) return;
+    const PadButton pressed = static_cast<PadButton>(button);
+    if (pressed == PadButton::Start) {
+        TogglePause(world);
+        return;
+    }
+    const int direction = PadButtonDirection(pressed);
+    if (direction != action::None) GameStep(world, direction);
 }
 
 void KeyUp(GameWorld& world, int /*keyCode*/, int shift) { world.input.Shift = shift; }

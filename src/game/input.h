@@ -21,6 +21,10 @@ struct InputState {
 
 void KeyDown(GameWorld& world, int keyCode, int shift);
 void KeyUp(GameWorld& world, int keyCode, int shift);
+// A pad button pressed (a PadButton number), or pressed again by holding a direction: as a
+// key, it first moves the game on from a level's intro or end, then performs the control it
+// is bound to; the d-pad and the stick always walk, and Start pauses and resumes.
+void PadButtonDown(GameWorld& world, int button);
 // A button pressed at window pixel (x, y). In Editing the map editor sees the click first;
 // takenByEditor tells that it used it.
 void MouseDown(GameWorld& world, int button, int shift, int x, int y, bool takenByEditor = false);

@@ -4,6 +4,7 @@
 #include "shell/context.h"
 #include "shell/settings.h"
 #include "shell/world_driver.h"
+#include "platform/gamepad.h"
 #include "platform/ui_text.h"
 
 namespace {
@@ -46,6 +47,13 @@ std::vector<ListEntry> MouseListEntries() {
     return entries;
 }
 
+std::vector<ListEntry> PadListEntries() {
+    std::vector<ListEntry> entries{{PadButtonName(0), 0}};
+    for (PadButton button : kBindablePadButtons)
+        entries.push_back({PadButtonName(static_cast<int>(button)), static_cast<int>(button)});
+    return entries;
+}
+
 std::string ControlName(int row) { return row >= 0 && row < kControlCount ? Ui::Tr(kControlCaptions[row]) : ""; }
 
 std::string KeyRowLabel(int row) { return Ui::Format(Ui::Tr("%1:"), {ControlName(row)}); }
@@ -56,13 +64,14 @@ std::string MouseRowLabel(int row) {
 }
 
 ControlsChoice CurrentControlsChoice(const Controls& controls) {
-    return {controls.KeyBindings, controls.MouseBindings};
+    return {controls.KeyBindings, controls.MouseBindings, controls.PadBindings};
 }
 
 ControlsChoice DefaultControlsChoice() {
     ControlsChoice choice;
     for (int i = 0; i < kControlCount; ++i) choice.Keys[static_cast<std::size_t>(i)] = ListNumber(i, kDefaultKeys);
     for (int i = 0; i < 3; ++i) choice.Mouse[static_cast<std::size_t>(i)] = ListNumber(i, kDefaultMouse);
+    for (int i = 0; i < kControlCount; ++i) choice.Pad[static_cast<std::size_t>(i)] = ListNumber(i, kDefaultPadButtons);
     return choice;
 }
 
@@ -77,6 +86,11 @@ std::string CheckControlsChoice(const ControlsChoice& choice) {
         for (std::size_t j = 0; j < i; ++j)
             if (choice.Keys[j] == choice.Keys[i]) return Ui::Tr(kDuplicateKeyMessage);
     }
+    for (std::size_t i = 1; i < choice.Pad.size(); ++i) {
+        if (choice.Pad[i] <= 0) continue;
+        for (std::size_t j = 0; j < i; ++j)
+            if (choice.Pad[j] == choice.Pad[i]) return Ui::Tr(kDuplicatePadButtonMessage);
+    }
     for (int control = 1; control <= 6; ++control) {
         if (choice.Keys[static_cast<std::size_t>(control - 1)] == 0 && !MouseCovers(choice, control))
             return Ui::Tr(kMissingControlsMessage);
@@ -87,6 +101,7 @@ std::string CheckControlsChoice(const ControlsChoice& choice) {
 void ApplyControlsChoice(Context& ctx, const ControlsChoice& choice) {
     ctx.controls.KeyBindings = choice.Keys;
     ctx.controls.MouseBindings = choice.Mouse;
+    ctx.controls.PadBindings = choice.Pad;
     WriteControls(ctx);
     if (ctx.Mode == GameMode::Idle) {
         SetStatusText(ctx, IntroductionText(ctx.controls), true);

@@ -14,6 +14,7 @@ struct Context;
 
 inline constexpr const char* kCannotUseKeyMessage = Ui::Mark("Sorry, you cannot use this key.");
 inline constexpr const char* kDuplicateKeyMessage = Ui::Mark("You can only use each key for one control.");
+inline constexpr const char* kDuplicatePadButtonMessage = Ui::Mark("You can only use each pad button for one control.");
 inline constexpr const char* kMissingControlsMessage = Ui::Mark("You must specify controls for moving, grabbing and dropping.");
 inline constexpr const char* kBossKeyNote =
     Ui::Mark("(Quick minimize when your boss walks into the room and catches you playing games!)");
@@ -25,6 +26,7 @@ inline constexpr int kEscapeKey = 27;
 struct ControlsChoice {
     std::array<int, kControlCount> Keys{};   // key codes of the controls 1..8
     std::array<int, 3> Mouse{};              // actions of the left button, right button, double-click
+    std::array<int, kControlCount> Pad{};    // pad buttons of the controls 1..9
 };
 
 // The 68 bindable keys in ascending code order, each carrying its code.
@@ -33,6 +35,9 @@ std::vector<ListEntry> KeyListEntries();
 // carrying the actions 0 and 5..10.
 std::vector<ListEntry> MouseListEntries();
 
+// "(None)" and the buttons a control may be bound to, each carrying its PadButton number.
+std::vector<ListEntry> PadListEntries();
+
 // The label of row n (0..7): "Left:" ... "Rewind:", and the control's bare name.
 std::string ControlName(int row);
 std::string KeyRowLabel(int row);
@@ -40,7 +45,8 @@ std::string KeyRowLabel(int row);
 std::string MouseRowLabel(int row);
 
 ControlsChoice CurrentControlsChoice(const Controls& controls);
-// What "Reset" selects: the keys 37, 39, 38, 40, 90, 88, none and Backspace; the mouse 10, 9 and nothing.
+// What "Reset" selects: the keys 37, 39, 38, 40, 90, 88, none, H and Backspace; the mouse 10,
+// 9 and nothing; the pad's d-pad, A, B, none, Y and X.
 ControlsChoice DefaultControlsChoice();
 
 enum class KeyCatch { Cancelled, Refused, Accepted };

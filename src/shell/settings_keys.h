@@ -25,6 +25,9 @@ inline constexpr const char* kLanguageValue = "Language";
 // (kControlNames and kMouseNames).
 inline constexpr const char* kKeysSection = "Keys";
 inline constexpr const char* kMouseSection = "Mouse";
+// "Pad": the pad button of each control, named as the keys are (kControlNames); files written
+// before pads were read have none, and the controls keep their default buttons.
+inline constexpr const char* kPadSection = "Pad";
 
 // "High Scores": "Name 0".."Name 7" and "Score 0".."Score 7", best first.
 inline constexpr const char* kHighScoresSection = "High Scores";
@@ -58,6 +61,6 @@ inline constexpr const char* kSplashSection = "Splash Screen";
 inline constexpr std::array<const char*, 6> kSplashValues = {"Data", "Width", "Height", "Back", "Lakes", "Walls"};
 
 // The sections removed with the file type on request ("Splash Screen" stays).
-inline constexpr std::array<const char*, 7> kRemovedSections = {
+inline constexpr std::array<const char*, 8> kRemovedSections = {
     kAppSection, kHighScoresSection, kKeysSection, kMainFormSection, kMouseSection, kOptionsSection,
-    kSavedGamesSection};
+    kPadSection, kSavedGamesSection};

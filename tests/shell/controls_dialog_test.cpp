@@ -32,7 +32,39 @@ TEST(ControlsDialogReset, SelectsTheDefaultBindings) {
     const ControlsChoice reset = DefaultControlsChoice();
     EXPECT_EQ(reset.Keys, (std::array<int, kControlCount>{37, 39, 38, 40, 90, 88, 0, 72, 8}));
     EXPECT_EQ(reset.Mouse, (std::array<int, 3>{10, 9, 0}));
+    EXPECT_EQ(reset.Pad, (std::array<int, kControlCount>{13, 14, 11, 12, 1, 2, 0, 4, 3}));
+    EXPECT_EQ(reset.Pad, Controls{}.PadBindings);
 }
+
+TEST(ControlsDialogLists, OfferEveryBindablePadButtonButStartBackAndTheStick) {
+    const std::vector<ListEntry> entries = PadListEntries();
+    ASSERT_EQ(entries.size(), 13u);
+    EXPECT_EQ(entries.front().text, "(None)");
+    EXPECT_EQ(entries.front().data, 0);
+    EXPECT_EQ(entries[1].text, "A");
+    EXPECT_EQ(entries.back().text, "D-pad right");
+    for (const ListEntry& entry : entries)
+        for (int fixed : {5, 6, 15, 16, 17, 18}) EXPECT_NE(entry.data, fixed) << entry.text;
+}
+
+struct PadCheckCase {
+    const char* what;
+    std::array<int, kControlCount> pad;
+    const char* message;
+};
+
+class CheckPadButtonsTest : public ::testing::TestWithParam<PadCheckCase> {};
+
+TEST_P(CheckPadButtonsTest, RefusesAButtonForTwoControls) {
+    const ControlsChoice choice{{37, 39, 38, 40, 90, 88, 0, 72, 8}, {10, 9, 0}, GetParam().pad};
+    EXPECT_EQ(CheckControlsChoice(choice), GetParam().message) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CheckPadButtonsTest, ::testing::Values(
+    PadCheckCase{"defaults", {13, 14, 11, 12, 1, 2, 0, 4, 3}, ""},
+    PadCheckCase{"no buttons at all", {0, 0, 0, 0, 0, 0, 0, 0, 0}, ""},
+    PadCheckCase{"A for grab and drop", {13, 14, 11, 12, 1, 1, 0, 4, 3}, kDuplicatePadButtonMessage},
+    PadCheckCase{"rewind on the first control's button", {13, 14, 11, 12, 1, 2, 0, 4, 13}, kDuplicatePadButtonMessage}));
 
 TEST(CatchKey, CancelsOnEscapeAndRefusesKeysWithoutAName) {
     EXPECT_EQ(CatchKey(27), KeyCatch::Cancelled);
@@ -85,7 +117,18 @@ TEST(ApplyControlsChoice, StoresTheBindingsAndRenewsTheIntroduction) {
 TEST(CurrentControlsChoice, StartsFromTheBindingsInUse) {
     TestContext t;
     t.ctx.controls.MouseBindings = {0, 0, 7};
+    t.ctx.controls.PadBindings[4] = 8;
     EXPECT_EQ(CurrentControlsChoice(t.ctx.controls).Mouse, (std::array<int, 3>{0, 0, 7}));
+    EXPECT_EQ(CurrentControlsChoice(t.ctx.controls).Pad[4], 8);
+}
+
+TEST(ApplyControlsChoice, StoresThePadButtons) {
+    TestContext t;
+    t.ctx.Mode = GameMode::Idle;
+    ApplyControlsChoice(t.ctx, {{37, 39, 38, 40, 90, 88, 0, 72, 8}, {10, 9, 0}, {13, 14, 11, 12, 7, 8, 0, 4, 3}});
+    EXPECT_EQ(t.ctx.controls.PadBindings, (std::array<int, kControlCount>{13, 14, 11, 12, 7, 8, 0, 4, 3}));
+    EXPECT_EQ(t.storage.Read("Pad", "Grab"), "7");
+    EXPECT_EQ(t.storage.Read("Pad", "Boss key"), "0");
 }
 
 }  // namespace

@@ -82,4 +82,28 @@ TEST(StoredControls, AreReadWithDefaultsAndRepairs) {
     EXPECT_EQ(t.storage.sections["Mouse"]["Double-click"], "10");
 }
 
+TEST(StoredControls, PadButtonsAreReadWithDefaultsAndRepairs) {
+    TestContext t;
+    ReadControls(t.ctx);   // a settings file from before pads: the default buttons
+    EXPECT_EQ(t.ctx.controls.PadBindings, (std::array<int, kControlCount>{13, 14, 11, 12, 1, 2, 0, 4, 3}));
+
+    auto& pad = t.storage.sections["Pad"];
+    pad["Left"] = "7";       // the left shoulder
+    pad["Grab"] = "0";       // no button
+    pad["Drop"] = "6";       // Start stays the pause: the default
+    pad["Boss key"] = "99";  // pulled to 18, the stick, which cannot be bound: the default
+    pad["Hint"] = "-3";      // pulled to 0: no button
+    pad["Rewind"] = "text";
+    ReadControls(t.ctx);
+    EXPECT_EQ(t.ctx.controls.PadBindings, (std::array<int, kControlCount>{7, 14, 11, 12, 0, 2, 0, 0, 3}));
+
+    t.ctx.controls.PadBindings[8] = 10;
+    WriteControls(t.ctx);
+    EXPECT_EQ(t.storage.sections["Pad"]["Left"], "7");
+    EXPECT_EQ(t.storage.sections["Pad"]["Drop"], "2");
+    EXPECT_EQ(t.storage.sections["Pad"]["Rewind"], "10");
+    ReadControls(t.ctx);
+    EXPECT_EQ(t.ctx.controls.PadBindings, (std::array<int, kControlCount>{7, 14, 11, 12, 0, 2, 0, 0, 10}));
+}
+
 }  // namespace

@@ -66,13 +66,13 @@ public:
 
 TEST(UpdateFileAssociation, RemovingTakesTheSectionsAwayInOrderAndKeepsTheStartUpLevel) {
     RecordingStorage storage;
-    for (const char* section : {"App", "Options", "Keys", "Mouse", "High Scores", "Main Form", "Saved Games",
-                                "Splash Screen"})
+    for (const char* section : {"App", "Options", "Keys", "Mouse", "Pad", "High Scores", "Main Form",
+                                "Saved Games", "Splash Screen"})
         storage.Write(section, "x", "1");
     RecordingDesktop desktop;
     UpdateFileAssociation(storage, desktop, true);
     EXPECT_EQ(storage.removed, (std::vector<std::string>{"App", "High Scores", "Keys", "Main Form", "Mouse",
-                                                         "Options", "Saved Games"}));
+                                                         "Options", "Pad", "Saved Games"}));
     EXPECT_EQ(storage.sections.size(), 1u);
     EXPECT_TRUE(storage.sections.count("Splash Screen"));
 }
