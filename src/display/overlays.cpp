@@ -74,6 +74,15 @@ OverlayMessage ModeMessage(const Screen& screen) {
             default: return {};
         }
     }
+    if (game.Practice) {
+        switch (mode) {
+            case GameMode::LevelIntro: return Announcement(screen, Ui::Tr("Practice"), Ui::Tr("Practice: level %1"));
+            case GameMode::LevelComplete:
+                return {{Ui::Tr("Practice"), kGreen, -9}, {Ui::Tr("Level Complete"), kWhite, 11},
+                        {Ui::Tr("any key: practise it again"), kCyan, -9}};
+            default: break;   // a failed level reads as in the game
+        }
+    }
     switch (mode) {
         case GameMode::LevelIntro: return Announcement(screen, Ui::Tr("Level"), Ui::Tr("Level %1"));
         case GameMode::LevelFailed: {
@@ -124,6 +133,20 @@ OverlayBox ShowOverlay(Screen& screen, const OverlayLine& title, const OverlayLi
         top += heights[i] + kMargin;
     }
     return box;
+}
+
+void ShowBanner(Screen& screen) {
+    const std::string& text = screen.display.Banner;
+    const ViewGeometry& v = screen.view;
+    if (TrimBlanks(text).empty() || v.ViewWidth <= 0) return;
+    const TextStyle style{9, true, kYellow};
+    const TextRect measured = screen.textDrawer->DrawText(screen.window, text, TextRect{0, 0, v.ViewWidth - 8, 0},
+                                                          kMeasure, style);
+    const int height = measured.Height() + 8;
+    screen.window.FillRect(v.ViewLeft, v.ViewTop, v.ViewWidth, height, kBlackPixel);
+    screen.textDrawer->DrawText(screen.window, text, TextRect{v.ViewLeft + 4, v.ViewTop + 4, v.ViewLeft + v.ViewWidth - 4,
+                                                              v.ViewTop + height - 4},
+                                kDraw, style);
 }
 
 void ShowModeMessage(Screen& screen) {

@@ -33,5 +33,8 @@ OverlayMessage ModeMessage(const Screen& screen);
 OverlayBox ShowOverlay(Screen& screen, const OverlayLine& title, const OverlayLine& second,
                        const OverlayLine& third = {});
 
+// The display's banner (watching a run: how to take over), if any, across the view's top.
+void ShowBanner(Screen& screen);
+
 // The current mode's message, if any, over the view.
 void ShowModeMessage(Screen& screen);
