@@ -18,8 +18,8 @@ constexpr std::size_t kMaxSolutionsFile = 4 * 1024 * 1024;
 
 }  // namespace
 
-std::map<int, SolutionLine> SolutionLines(const std::string& setPath) {
-    std::map<int, SolutionLine> solutions;
+std::map<int, RecordedRun> SolutionLines(const std::string& setPath) {
+    std::map<int, RecordedRun> solutions;
     if (setPath.empty()) return solutions;
     const auto text = ReadFilePrefix(SolutionsPathOf(setPath), kMaxSolutionsFile, nullptr);
     if (!text) return solutions;
@@ -33,7 +33,7 @@ std::map<int, SolutionLine> SolutionLines(const std::string& setPath) {
         std::string actions;
         if (fields >> level >> seed && std::getline(fields >> std::ws, actions)) {
             if (!actions.empty() && actions.back() == '\r') actions.pop_back();
-            solutions[level] = SolutionLine{seed, std::move(actions)};
+            solutions[level] = RecordedRun{seed, std::move(actions)};
         }
     }
     return solutions;
@@ -52,7 +52,7 @@ std::string LevelTimeText(int steps) { return TimeText(steps / 8); }
 
 std::vector<LevelsWindowRow> LevelsWindowRows(const Context& ctx) {
     std::vector<LevelsWindowRow> rows;
-    const std::map<int, SolutionLine> solutions = SolutionLines(ctx.Set.SetPath);
+    const std::map<int, RecordedRun> solutions = SolutionLines(ctx.Set.SetPath);
     for (int n = 1; n <= static_cast<int>(ctx.Set.Levels.size()); ++n) {
         const std::string& text = ctx.Set.Levels[static_cast<std::size_t>(n - 1)];
         LevelsWindowRow row;

@@ -23,14 +23,14 @@ struct LevelsWindowRow {
     bool HasBestRun = false;    // the progress keeps the player's best run, to watch
 };
 
-// A level's run in the set's solutions file: the seed and the actions.
-struct SolutionLine {
+// A run of a level: the seed the play began with and its actions.
+struct RecordedRun {
     std::uint64_t Seed = 0;
     std::string Actions;
 };
 
 // The runs of the set's solutions file by level; none without a file.
-std::map<int, SolutionLine> SolutionLines(const std::string& setPath);
+std::map<int, RecordedRun> SolutionLines(const std::string& setPath);
 
 // The headings of the window's columns, in order.
 inline constexpr const char* kLevelsWindowColumns[] = {Ui::Mark("Level"),     Ui::Mark("Name"),       Ui::Mark("Solved"),

@@ -66,7 +66,7 @@ std::optional<RecordedRun> SolutionOf(const Context& ctx, int level) {
     const auto solutions = SolutionLines(ctx.Set.SetPath);
     const auto found = solutions.find(level);
     if (found == solutions.end()) return std::nullopt;
-    return RecordedRun{found->second.Seed, found->second.Actions};
+    return found->second;
 }
 
 bool WatchRun(Context& ctx, int level, std::uint64_t seed, const std::string& actions) {

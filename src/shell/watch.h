@@ -16,6 +16,7 @@
 
 #include "game/play_actions.h"
 #include "platform/ui_text.h"
+#include "shell/levels_window.h"
 
 struct Context;
 
@@ -44,11 +45,8 @@ inline constexpr const char* kWatchPausedBanner =
     Ui::Mark("Watching, paused \u2014 Space: go on, . : one step, a move key: take over");
 inline constexpr const char* kRunCannotBePlayed = Ui::Mark("This run cannot be played back.");
 
-// The player's best run of the level as the progress keeps it; nothing when there is none.
-struct RecordedRun {
-    std::uint64_t Seed = 0;
-    std::string Actions;
-};
+// The player's best run of the level as the progress keeps it, and the level's run in the
+// set's solutions file; nothing when there is none.
 std::optional<RecordedRun> BestRunOf(const Context& ctx, int level);
 std::optional<RecordedRun> SolutionOf(const Context& ctx, int level);
 
