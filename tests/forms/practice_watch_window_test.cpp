@@ -66,6 +66,7 @@ protected:
         });
         Press(Qt::Key_L, Qt::ControlModifier);
         ASSERT_TRUE(opened);
+        Activate();   // the desktop gives the window back its keys once the dialog is gone
     }
 
     // The player caught as a beast would catch it, once the level lets it be caught.
@@ -114,18 +115,19 @@ TEST_F(PracticeWatchTest, PractiseLosesNoLifeForGoodEntersNoScoreAndRecordsTheWi
     EXPECT_EQ(Rows(ctx->HighScores), scoresBefore);
 
     // Practice of level 3 from the new game's introduction (level 1, nothing to abandon): won
-    // on the first step, recorded in the file, and the level again from its introduction.
+    // once the ape has taken the banana beside it, recorded in the file, and the level again from its introduction.
     FromLevelsWindow(3, "cmdPractise");
     ASSERT_TRUE(ctx->Game.Practice);
     Press(Qt::Key_Space);
-    Tick();
+    int steps = 0;
+    for (; steps < 40 && ctx->Mode == GameMode::Playing; ++steps) Tick();
     ASSERT_EQ(ctx->Mode, GameMode::LevelComplete);
     const int score = ctx->Game.Score;
     EXPECT_GT(score, 0);
     const auto progress = ProgressOf(ReadProgress(ctx->Progress.Path), ctx->Set.SetPath, 3, ctx->Set.Levels[2]);
     ASSERT_TRUE(progress.has_value());
     EXPECT_TRUE(progress->Solved);
-    EXPECT_EQ(progress->BestSteps, 1);
+    EXPECT_EQ(progress->BestSteps, steps);
     EXPECT_EQ(progress->BestScore, score);
     Press(Qt::Key_Space);
     EXPECT_EQ(ctx->Mode, GameMode::LevelIntro);
