@@ -27,7 +27,7 @@ constexpr int kKeyColours = 5;
 // played alone from the levels window is marked as practice instead.
 constexpr const char* kAidedMark = Ui::Mark("Aided");
 constexpr const char* kPracticeMark = Ui::Mark("Practice");
-constexpr int kAidedMarkWidth = 48;
+constexpr int kAidedMarkWidth = 80;   // room for the longer "Practice" in every language
 
 // LevelIntro to LevelComplete: a level being played, paused or just ended.
 bool LevelOnShow(GameMode mode) { return mode >= GameMode::LevelIntro && mode <= GameMode::LevelComplete; }
