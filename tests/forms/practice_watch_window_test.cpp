@@ -11,6 +11,7 @@
 #include "platform/file_system.h"
 #include "platform/qt/qt_text_drawer.h"
 #include "shell/level_progress.h"
+#include "shell/replay_session.h"
 #include "shell/sound_speed_menu.h"
 #include "shell/watch.h"
 #include "window_fixture.h"
@@ -233,6 +234,30 @@ TEST_F(PracticeWatchTest, AMoveKeyTakesOverAsPracticeFromThatStep) {
     Tick(3);
     EXPECT_EQ(ctx->Watch.Next, next);
     EXPECT_EQ(ctx->Game.PlayerX, 3);
+}
+
+// Taken over after four steps and played on with the solution's own keys: the win is a
+// practice win, and the run kept as the best replays from its seed to the win.
+TEST_F(PracticeWatchTest, AWinAfterTakingOverIsKeptWithTheWatchedStepsAndReplays) {
+    FromLevelsWindow(2, "cmdWatch");
+    Tick(4);
+    for (int i = 0; i < 10; ++i) Press(Qt::Key_Right);   // the first takes over
+    ASSERT_FALSE(Watching(*ctx));
+    Tick();
+    ASSERT_EQ(ctx->Mode, GameMode::LevelComplete);
+    const auto progress = ProgressOf(ReadProgress(ctx->Progress.Path), ctx->Set.SetPath, 2, ctx->Set.Levels[1]);
+    ASSERT_TRUE(progress.has_value());
+    EXPECT_EQ(progress->BestSeed, 3u);
+    EXPECT_EQ(progress->BestActions, kCarrySolution);
+    EXPECT_EQ(progress->BestSteps, 15);
+
+    HeadlessSession replay;
+    replay.ctx.Set = ctx->Set;
+    ASSERT_TRUE(StartReplay(replay.ctx, 2, progress->BestSeed));
+    const auto actions = ParseReplayActions(progress->BestActions, nullptr);
+    ASSERT_TRUE(actions.has_value());
+    for (const ReplayAction& action : *actions) ApplyReplayAction(replay.ctx, replay.host, action);
+    EXPECT_EQ(replay.ctx.Mode, GameMode::LevelComplete);
 }
 
 TEST_F(PracticeWatchTest, WatchMyBestPlaysTheRecordedBestRun) {
