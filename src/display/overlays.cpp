@@ -138,15 +138,18 @@ OverlayBox ShowOverlay(Screen& screen, const OverlayLine& title, const OverlayLi
 void ShowBanner(Screen& screen) {
     const std::string& text = screen.display.Banner;
     const ViewGeometry& v = screen.view;
-    if (TrimBlanks(text).empty() || v.ViewWidth <= 0) return;
+    if (TrimBlanks(text).empty() || v.ViewWidth <= 0 || v.ViewBoardHeight <= 0) return;
     const TextStyle style{9, true, kYellow};
     const TextRect measured = screen.textDrawer->DrawText(screen.window, text, TextRect{0, 0, v.ViewWidth - 8, 0},
                                                           kMeasure, style);
     const int height = measured.Height() + 8;
-    screen.window.FillRect(v.ViewLeft, v.ViewTop, v.ViewWidth, height, kBlackPixel);
-    screen.textDrawer->DrawText(screen.window, text, TextRect{v.ViewLeft + 4, v.ViewTop + 4, v.ViewLeft + v.ViewWidth - 4,
-                                                              v.ViewTop + height - 4},
-                                kDraw, style);
+    // Across the top of the view, or across its bottom while the player is in its upper half.
+    const int playerY = v.ViewTop + ((kCellPixels * screen.World().Game.PlayerY - v.ScrollY) * v.ViewHeight) / v.ViewBoardHeight;
+    const int top = playerY < v.ViewTop + v.ViewHeight / 2 ? v.ViewTop + v.ViewHeight - height : v.ViewTop;
+    screen.window.FillRect(v.ViewLeft, top, v.ViewWidth, height, kBlackPixel);
+    screen.textDrawer->DrawText(screen.window, text,
+                                TextRect{v.ViewLeft + 4, top + 4, v.ViewLeft + v.ViewWidth - 4, top + height - 4}, kDraw,
+                                style);
 }
 
 void ShowModeMessage(Screen& screen) {
