@@ -187,6 +187,28 @@ TEST_F(PracticeWatchTest, TheSolutionWatchedAtFourTimesWinsOnScreenAndCountsForN
     EXPECT_FALSE(std::filesystem::exists(ctx->Progress.Path));
 }
 
+// The standard set's own solution of a level, watched at four times the speed to its win.
+TEST_F(PracticeWatchTest, AStandardLevelsSolutionWatchedToItsWin) {
+    ASSERT_TRUE(ReadLevelSet(ctx->Set, ctx->services, ctx->Set.StandardSetPath));
+    const auto solution = SolutionOf(*ctx, 4);
+    ASSERT_TRUE(solution.has_value());
+    window->resize(1000, 700);
+    FromLevelsWindow(4, "cmdWatch");
+    ASSERT_TRUE(Watching(*ctx));
+    Press(Qt::Key_4);
+    const int steps = StepsOf(solution->Actions);
+    Tick(steps / 2);
+    SaveShot(*window, "watch-standard-4x");
+    for (int i = 0; i < steps && Watching(*ctx); ++i) Tick();
+    EXPECT_FALSE(Watching(*ctx));
+    EXPECT_EQ(ctx->Mode, GameMode::LevelComplete);
+    // Played as the file has it, up to the win (the file's last ticks are not needed).
+    EXPECT_EQ(solution->Actions.rfind(ctx->Recording.Actions, 0), 0u) << ctx->Recording.Actions;
+    EXPECT_TRUE(ctx->Progress.Table.empty());
+    EXPECT_FALSE(std::filesystem::exists(ctx->Progress.Path));
+    SaveShot(*window, "watch-standard-won");
+}
+
 TEST_F(PracticeWatchTest, PausedTheWatchStandsAndAStepPlaysExactlyOneStep) {
     FromLevelsWindow(2, "cmdWatch");
     ASSERT_TRUE(Watching(*ctx));
