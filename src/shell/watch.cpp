@@ -157,6 +157,11 @@ void StopWatching(Context& ctx) {
     ShowBanner(ctx);
 }
 
+void FollowWatch(Context& ctx) {
+    if (ctx.Watch.Active && !((ctx.Mode == GameMode::Playing || ctx.Mode == GameMode::Paused) && ctx.Game.Practice))
+        StopWatching(ctx);
+}
+
 WatchKeyUse WatchKey(Context& ctx, int key) {
     if (!ctx.Watch.Active || key == 0) return WatchKeyUse::Ignored;
     switch (key) {

@@ -70,6 +70,9 @@ void ToggleWatchPause(Context& ctx);
 void TakeOver(Context& ctx);
 // The watch ends where it stands (a level started elsewhere, another command).
 void StopWatching(Context& ctx);
+// After an event of the window: a watch whose level is no longer played (restarted, left)
+// ends, so that its banner and keys go with it.
+void FollowWatch(Context& ctx);
 // A key pressed while watching (a virtual-key number).
 WatchKeyUse WatchKey(Context& ctx, int key);
 // The game clock's interval while watching, in milliseconds.

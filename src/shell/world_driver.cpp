@@ -139,6 +139,7 @@ void FollowEvent(Context& ctx, GameMode before) {
     CarryOut(ctx);
     EndRecordingIfLeft(ctx);
     FollowHistory(ctx, before, played);
+    FollowWatch(ctx);
     OfferToKeepSolution(ctx);
 }
 

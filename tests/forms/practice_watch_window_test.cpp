@@ -282,6 +282,21 @@ TEST_F(PracticeWatchTest, AWinAfterTakingOverIsKeptWithTheWatchedStepsAndReplays
     EXPECT_EQ(replay.ctx.Mode, GameMode::LevelComplete);
 }
 
+// Restarting the level (F5) while watching ends the watch: the banner goes and the
+// introduction's key starts the level in practice.
+TEST_F(PracticeWatchTest, ARestartWhileWatchingEndsTheWatch) {
+    FromLevelsWindow(2, "cmdWatch");
+    Tick(3);
+    Press(Qt::Key_F5);
+    EXPECT_EQ(ctx->Mode, GameMode::LevelIntro);
+    EXPECT_FALSE(Watching(*ctx));
+    EXPECT_TRUE(ctx->display.Banner.empty());
+    Press(Qt::Key_Space);
+    EXPECT_EQ(ctx->Mode, GameMode::Playing);
+    EXPECT_TRUE(ctx->Game.Practice);
+    EXPECT_EQ(ctx->Game.PlayerX, 0);
+}
+
 TEST_F(PracticeWatchTest, WatchMyBestPlaysTheRecordedBestRun) {
     // No best run yet: the button is off and says why.
     FromLevelsWindow(2, nullptr, [](QDialog& dialog) {
