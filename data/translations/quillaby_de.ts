@@ -1780,6 +1780,72 @@ Bitte speichere sie unter einem anderen Namen.</translation>
         <source>This level can no longer be won from here. Press %1 to rewind, or F5 to restart it.</source>
         <translation>Von hier aus ist dieses Level nicht mehr zu gewinnen. Drücke %1 zum Zurückspulen oder F5, um es neu zu starten.</translation>
     </message>
+    <message>
+        <source>Chec&amp;k this level</source>
+        <translation>Dieses Level &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>Looking for the shortest way to win this level...<byte value="xd"/>
+<byte value="xd"/>
+States explored: %1<byte value="xd"/>
+Time: %2 of %3</source>
+        <translation>Suche nach dem kürzesten Weg, dieses Level zu gewinnen …<byte value="xd"/>
+<byte value="xd"/>
+Untersuchte Zustände: %1<byte value="xd"/>
+Zeit: %2 von %3</translation>
+    </message>
+    <message>
+        <source>This level can be won in %1 steps (level time %2).</source>
+        <translation>Dieses Level kann in %1 Schritten gewonnen werden (Levelzeit %2).</translation>
+    </message>
+    <message>
+        <source>This level can be won in one step (level time %1).</source>
+        <translation>Dieses Level kann in einem Schritt gewonnen werden (Levelzeit %1).</translation>
+    </message>
+    <message>
+        <source>The search explored %1 states in %2.</source>
+        <translation>Die Suche hat %1 Zustände in %2 untersucht.</translation>
+    </message>
+    <message>
+        <source>A solution you keep is written into %1.</source>
+        <translation>Eine Lösung, die du behältst, wird in %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>The level as checked is not saved in %1 yet: a solution you keep is written when you save the set, if the level is then as it was checked.</source>
+        <translation>Das Level ist so, wie es geprüft wurde, noch nicht in %1 gespeichert: Eine Lösung, die du behältst, wird geschrieben, wenn du die Level-Sammlung speicherst, falls das Level dann so ist, wie es geprüft wurde.</translation>
+    </message>
+    <message>
+        <source>This set of levels has not been saved yet: a solution you keep is written beside it when you first save it, if the level is then as it was checked.</source>
+        <translation>Diese Level-Sammlung wurde noch nicht gespeichert: Eine Lösung, die du behältst, wird beim ersten Speichern daneben geschrieben, falls das Level dann so ist, wie es geprüft wurde.</translation>
+    </message>
+    <message>
+        <source>This level cannot be won from its start.<byte value="xd"/>
+The search explored all %1 states it can reach, in %2.</source>
+        <translation>Dieses Level kann von seinem Anfang aus nicht gewonnen werden.<byte value="xd"/>
+Die Suche hat alle %1 erreichbaren Zustände in %2 untersucht.</translation>
+    </message>
+    <message>
+        <source>The search reached its time limit of %1 without finding a way to win this level.<byte value="xd"/>
+It explored %2 states.</source>
+        <translation>Die Suche hat ihr Zeitlimit von %1 erreicht, ohne einen Weg zu finden, dieses Level zu gewinnen.<byte value="xd"/>
+Sie hat %2 Zustände untersucht.</translation>
+    </message>
+    <message>
+        <source>The search reached its memory limit of %1 MB without finding a way to win this level.<byte value="xd"/>
+It explored %2 states in %3.</source>
+        <translation>Die Suche hat ihre Speichergrenze von %1 MB erreicht, ohne einen Weg zu finden, dieses Level zu gewinnen.<byte value="xd"/>
+Sie hat %2 Zustände in %3 untersucht.</translation>
+    </message>
+    <message>
+        <source>The search ended without an answer.<byte value="xd"/>
+It explored %1 states in %2.</source>
+        <translation>Die Suche endete ohne Antwort.<byte value="xd"/>
+Sie hat %1 Zustände in %2 untersucht.</translation>
+    </message>
+    <message>
+        <source>Creatures and apes that move at random, and a level without a time limit, make the search much longer.</source>
+        <translation>Tiere und Affen, die sich zufällig bewegen, und ein Level ohne Zeitlimit machen die Suche viel länger.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -1794,6 +1860,17 @@ Bitte speichere sie unter einem anderen Namen.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmCheckLevel</name>
+    <message>
+        <source>Check this level</source>
+        <translation>Dieses Level prüfen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1881,6 +1958,18 @@ Bitte speichere sie unter einem anderen Namen.</translation>
     <message>
         <source>Paused</source>
         <translation>Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Keep as solution</source>
+        <translation>Als Lösung &amp;behalten</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Ansehen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Schließen</translation>
     </message>
 </context>
 <context>

@@ -1780,6 +1780,72 @@ Veuillez l’enregistrer sous un autre nom.</translation>
         <source>This level can no longer be won from here. Press %1 to rewind, or F5 to restart it.</source>
         <translation>Ce niveau ne peut plus être gagné d’ici. Appuyez sur %1 pour rembobiner, ou sur F5 pour le recommencer.</translation>
     </message>
+    <message>
+        <source>Chec&amp;k this level</source>
+        <translation>&amp;Vérifier ce niveau</translation>
+    </message>
+    <message>
+        <source>Looking for the shortest way to win this level...<byte value="xd"/>
+<byte value="xd"/>
+States explored: %1<byte value="xd"/>
+Time: %2 of %3</source>
+        <translation>Recherche du plus court chemin pour gagner ce niveau…<byte value="xd"/>
+<byte value="xd"/>
+États explorés : %1<byte value="xd"/>
+Temps : %2 sur %3</translation>
+    </message>
+    <message>
+        <source>This level can be won in %1 steps (level time %2).</source>
+        <translation>Ce niveau peut être gagné en %1 pas (temps de jeu %2).</translation>
+    </message>
+    <message>
+        <source>This level can be won in one step (level time %1).</source>
+        <translation>Ce niveau peut être gagné en un seul pas (temps de jeu %1).</translation>
+    </message>
+    <message>
+        <source>The search explored %1 states in %2.</source>
+        <translation>La recherche a exploré %1 états en %2.</translation>
+    </message>
+    <message>
+        <source>A solution you keep is written into %1.</source>
+        <translation>Une solution que vous gardez est écrite dans %1.</translation>
+    </message>
+    <message>
+        <source>The level as checked is not saved in %1 yet: a solution you keep is written when you save the set, if the level is then as it was checked.</source>
+        <translation>Le niveau tel que vérifié n’est pas encore enregistré dans %1 : une solution que vous gardez sera écrite lorsque vous enregistrerez l’ensemble de niveaux, si le niveau est alors tel qu’il a été vérifié.</translation>
+    </message>
+    <message>
+        <source>This set of levels has not been saved yet: a solution you keep is written beside it when you first save it, if the level is then as it was checked.</source>
+        <translation>Cet ensemble de niveaux n’a pas encore été enregistré : une solution que vous gardez sera écrite à côté de lui lors de son premier enregistrement, si le niveau est alors tel qu’il a été vérifié.</translation>
+    </message>
+    <message>
+        <source>This level cannot be won from its start.<byte value="xd"/>
+The search explored all %1 states it can reach, in %2.</source>
+        <translation>Ce niveau ne peut pas être gagné depuis son début.<byte value="xd"/>
+La recherche a exploré les %1 états qu’il peut atteindre, en %2.</translation>
+    </message>
+    <message>
+        <source>The search reached its time limit of %1 without finding a way to win this level.<byte value="xd"/>
+It explored %2 states.</source>
+        <translation>La recherche a atteint sa limite de temps de %1 sans trouver comment gagner ce niveau.<byte value="xd"/>
+Elle a exploré %2 états.</translation>
+    </message>
+    <message>
+        <source>The search reached its memory limit of %1 MB without finding a way to win this level.<byte value="xd"/>
+It explored %2 states in %3.</source>
+        <translation>La recherche a atteint sa limite de mémoire de %1 Mo sans trouver comment gagner ce niveau.<byte value="xd"/>
+Elle a exploré %2 états en %3.</translation>
+    </message>
+    <message>
+        <source>The search ended without an answer.<byte value="xd"/>
+It explored %1 states in %2.</source>
+        <translation>La recherche s’est terminée sans réponse.<byte value="xd"/>
+Elle a exploré %1 états en %2.</translation>
+    </message>
+    <message>
+        <source>Creatures and apes that move at random, and a level without a time limit, make the search much longer.</source>
+        <translation>Les créatures et les singes qui se déplacent au hasard, et un niveau sans limite de temps, rendent la recherche beaucoup plus longue.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -1794,6 +1860,17 @@ Veuillez l’enregistrer sous un autre nom.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmCheckLevel</name>
+    <message>
+        <source>Check this level</source>
+        <translation>Vérifier ce niveau</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
     </message>
 </context>
 <context>
@@ -1881,6 +1958,18 @@ Veuillez l’enregistrer sous un autre nom.</translation>
     <message>
         <source>Paused</source>
         <translation>En pause</translation>
+    </message>
+    <message>
+        <source>&amp;Keep as solution</source>
+        <translation>&amp;Garder comme solution</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Regarder</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
     </message>
 </context>
 <context>

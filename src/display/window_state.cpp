@@ -186,6 +186,8 @@ InterfaceState ComputeInterfaceState(const InterfaceInputs& in) {
     EntryState test = Shown(editingOrTesting);
     test.Caption = in.Testing ? Ui::Tr("Finish &testing level") : Ui::Tr("&Test this level");
     add("mnuTestLevel", test);
+    // The solver's check of the level as drawn, in the editor only.
+    add("mnuCheckLevel", Shown(editing));
     // A hint while a level is played, in the game or a test.
     EntryState hint = Shown(restartShown);
     hint.Enabled = mode == GameMode::Playing;

@@ -2,12 +2,15 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <iterator>
 
+#include "display/level_picture.h"
+#include "platform/qt/image_io.h"
 #include "platform/qt/qt_text.h"
 #include "shell/context.h"
 #include "shell/levels_window.h"
@@ -38,6 +41,18 @@ frmLevels::frmLevels(const Context& ctx, QWidget* parent) : QDialog(parent) {
             table_->setItem(r, c, item);
         }
     }
+    // Each name beside a small picture of its map, centred in a box of the largest picture's
+    // size so that the names line up.
+    const std::vector<Surface> pictures = LevelsWindowPictures(ctx);
+    table_->setIconSize(QSize(kLevelPictureWidth, kLevelPictureHeight));
+    for (int r = 0; r < static_cast<int>(pictures.size()) && r < table_->rowCount(); ++r) {
+        const QImage map = ImageOfSurface(pictures[static_cast<std::size_t>(r)]);
+        QImage box(kLevelPictureWidth, kLevelPictureHeight, QImage::Format_ARGB32_Premultiplied);
+        box.fill(Qt::transparent);
+        QPainter(&box).drawImage((box.width() - map.width()) / 2, (box.height() - map.height()) / 2, map);
+        table_->item(r, 1)->setData(Qt::DecorationRole, box);
+    }
+    table_->resizeRowsToContents();
     table_->resizeColumnsToContents();
     table_->horizontalHeader()->setStretchLastSection(true);
 

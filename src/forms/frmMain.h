@@ -147,6 +147,8 @@ private:
     void OnResizeLevel();
     void OnLevelProperties();
     void OnStyle(int style);
+    // Level › Check this level: the solver on the level as drawn, with a progress dialog.
+    void OnCheckLevel();
     void AfterEditorReshape();
 
     // Level-set management and undo (frmMain_levels.cpp)
@@ -177,7 +179,7 @@ private:
     QTimer* timRewind_ = nullptr;
     bool rewindHeld_ = false;
     bool clockStandsAfterRewind_ = false;
-    QtNumberGrouping grouping_;   // the desktop's thousands separator for the high scores
+    QtNumberGrouping grouping_;   // the desktop's thousands separator for the high scores and a check's figures
     frmHelp* frmHelp_ = nullptr;   // the own help window, made the first time it is needed
 
     CaptionState caption_;   // what the caption shows, from the last UpdateInterface

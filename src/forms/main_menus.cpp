@@ -100,6 +100,7 @@ void BuildLevelMenu(QMainWindow* window, MainMenus& m) {
     m.mnuPasteLevel = Entry(level, "mnuPasteLevel", Ui::Mark("&Paste level from clipboard"));
     Separator(level, "mnuLevelBar3");
     m.mnuTestLevel = Entry(level, "mnuTestLevel", Ui::Mark("&Test this level"));
+    m.mnuCheckLevel = Entry(level, "mnuCheckLevel", Ui::Mark("Chec&k this level"), false, QKeySequence(Qt::CTRL | Qt::Key_K));
     m.mnuHint = Entry(level, "mnuHint", Ui::Mark("&Hint"));
     Separator(level, "mnuLevelBar4");
     // The desktop's standard keys for new, open, save and save as.

@@ -41,6 +41,7 @@ struct MainMenus {
     QAction* mnuCopyLevel = nullptr;
     QAction* mnuPasteLevel = nullptr;
     QAction* mnuTestLevel = nullptr;
+    QAction* mnuCheckLevel = nullptr;
     QAction* mnuHint = nullptr;
     QAction* mnuCreateLevels = nullptr;
     QAction* mnuLoadLevels = nullptr;

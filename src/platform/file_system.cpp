@@ -200,6 +200,11 @@ bool ReplaceFileContent(const std::string& path, const std::string& content, std
     return ok ? true : fail(code);
 }
 
+void RemoveLeftoverTemporaries(const std::string& path) {
+    std::string target;
+    if (FinalTarget(path, target) == 0) RemoveStaleTemporaries(FolderOf(target));
+}
+
 std::optional<unsigned long long> FileLength(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;

@@ -16,6 +16,10 @@ std::optional<std::string> ReadFilePrefix(const std::string& path, std::size_t m
 // the old file. A symbolic link is followed and kept. Temporaries that earlier saves into
 // the folder left behind when they were killed are removed first.
 bool ReplaceFileContent(const std::string& path, const std::string& content, std::string* error);
+// Removes the temporaries that replacing this file left beside it when the program was
+// killed part-way (none that a running save still holds): done at the start, before the
+// file is read, so that they do not wait there for the next save.
+void RemoveLeftoverTemporaries(const std::string& path);
 
 // The length in bytes of the regular file a path names (following links); nothing when it
 // names no regular file.

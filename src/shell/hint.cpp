@@ -30,23 +30,26 @@ HintTrailCells TrailOf(const GameWorld& world, const std::string& actions) {
 
 }  // namespace
 
-HintSearch::HintSearch(const GameWorld& world, double seconds) : searched_(world.Play()) {
-    auto copy = std::make_shared<GameWorld>(world);
-    worker_ = std::thread([this, copy, seconds] {
-        SolverLimits limits;
-        limits.maxSeconds = seconds;
-        limits.maxBytes = kHintBytes;
-        limits.keepEdges = false;
-        limits.cancel = &cancel_;
-        outcome_ = SolveFromHere(*copy, limits);
-        done_.store(true);
-    });
+namespace {
+
+SolverLimits HintLimits(double seconds) {
+    SolverLimits limits;
+    limits.maxSeconds = seconds;
+    limits.maxBytes = kHintBytes;
+    limits.keepEdges = false;
+    return limits;
 }
 
-HintSearch::~HintSearch() {
-    cancel_.store(true);
-    if (worker_.joinable()) worker_.join();
-}
+}  // namespace
+
+HintSearch::HintSearch(const GameWorld& world, double seconds)
+    : searched_(world.Play()),
+      search_([copy = std::make_shared<GameWorld>(world)](const SolverLimits& limits) {
+          LevelSolution solution;
+          solution.outcome = SolveFromHere(*copy, limits);
+          return solution;
+      },
+              HintLimits(seconds)) {}
 
 bool HintSearch::StillFits(const PlayState& now) const {
     PlayState compared = now;

@@ -4,14 +4,13 @@
 // next steps on the board, or a message that the level can no longer be won from here or
 // that no hint was found in time. A hint marks the game as aided.
 
-#include <atomic>
 #include <string>
-#include <thread>
 
 #include "game/controls.h"
 #include "game/play_state.h"
 #include "game/solver.h"
 #include "platform/ui_text.h"
+#include "shell/search_thread.h"
 
 struct Context;
 struct GameWorld;
@@ -31,27 +30,22 @@ inline constexpr const char* kHintNotFoundText = Ui::Mark("No hint was found in 
 // while the rewind control is on and has a key.
 std::string HintLostText(const Controls& controls);
 
-// One search on its own thread, over its own copy of the game.
+// One search on its own thread, over its own copy of the game; going, it calls the search
+// off and waits for its thread.
 class HintSearch {
 public:
     HintSearch(const GameWorld& world, double seconds);
-    ~HintSearch();   // calls the search off and waits for its thread
-    HintSearch(const HintSearch&) = delete;
-    HintSearch& operator=(const HintSearch&) = delete;
 
-    bool Done() const { return done_.load(); }
+    bool Done() const { return search_.Done(); }
     // True when the game is still the one searched from, apart from the status line and the
     // characters typed since (the hint key types its letter too).
     bool StillFits(const PlayState& now) const;
     // The result, once Done().
-    const SolverOutcome& Outcome() const { return outcome_; }
+    const SolverOutcome& Outcome() const { return search_.Result().outcome; }
 
 private:
     PlayState searched_;
-    std::atomic<bool> cancel_{false};
-    std::atomic<bool> done_{false};
-    SolverOutcome outcome_;
-    std::thread worker_;
+    SearchThread search_;
 };
 
 // Starts a hint for the level in play; false when none can start (not playing, or one runs).

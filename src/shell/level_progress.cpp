@@ -27,6 +27,9 @@ std::uint64_t LevelTextHash(const std::string& levelText) {
 // steps, best score, best seed, best actions. A set path holds no tab or line break.
 ProgressTable ReadProgress(const std::string& path) {
     ProgressTable table;
+    if (path.empty()) return table;
+    // A write killed before its rename left the old file whole and its temporary beside it.
+    RemoveLeftoverTemporaries(path);
     const auto text = ReadFilePrefix(path, kMaxProgressFile, nullptr);
     if (!text) return table;
     std::istringstream lines(*text);

@@ -33,7 +33,8 @@ struct Context;
 
 std::uint64_t LevelTextHash(const std::string& levelText);
 
-// A missing file is no progress; lines that cannot be read are left out.
+// A missing file is no progress; lines that cannot be read are left out. What writes killed
+// part-way left beside the file goes first (the start reads it once).
 ProgressTable ReadProgress(const std::string& path);
 bool WriteProgress(const std::string& path, const ProgressTable& table, std::string* error);
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "display/info_bar.h"
+#include "display/level_picture.h"
 #include "game/play_actions.h"
 #include "platform/file_system.h"
 #include "platform/text_utils.h"
@@ -72,4 +73,16 @@ std::vector<LevelsWindowRow> LevelsWindowRows(const Context& ctx) {
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+std::vector<Surface> LevelsWindowPictures(const Context& ctx) {
+    std::vector<LevelRecord> records;
+    records.reserve(ctx.Set.Levels.size());
+    LevelSet one;   // each level read as the level in use would be
+    one.CurrentLevel = 1;
+    for (const LevelText& text : ctx.Set.Levels) {
+        one.Levels = {text};
+        FillLevelRecord(records.emplace_back(), one, ctx.StartupLevel, false);
+    }
+    return DrawLevelPictures(ctx, records);
 }

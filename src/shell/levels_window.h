@@ -3,6 +3,7 @@
 // what the player has done on it and the par, the length of the level's solution when the
 // set has a solutions file.
 
+#include "platform/surface.h"
 #include "platform/ui_text.h"
 #include <cstdint>
 #include <map>
@@ -54,3 +55,5 @@ int StepsOf(const std::string& actions);
 std::string LevelTimeText(int steps);
 
 std::vector<LevelsWindowRow> LevelsWindowRows(const Context& ctx);
+// A small picture of each level's map, in the order of the rows (the display's level picture).
+std::vector<Surface> LevelsWindowPictures(const Context& ctx);

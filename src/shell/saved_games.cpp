@@ -19,6 +19,7 @@ constexpr long long kMaxStoredNumber = 2147483647;
 
 std::string NameValue(int slot) { return kSavedGameNamePrefix + std::to_string(slot); }
 std::string DataValue(int slot) { return kSavedGameDataPrefix + std::to_string(slot); }
+std::string AidedValue(int slot) { return kSavedGameAidedPrefix + std::to_string(slot); }
 
 bool ValidSlot(int slot) { return slot >= 1 && slot <= kSavedGameSlots; }
 
@@ -39,6 +40,7 @@ bool IsSpecialFile(const std::string& path) {
 SavedGameRecord SavedGameRecordOf(GameMode mode, const GameState& game, const LevelSet& set) {
     SavedGameRecord record;
     record.SetPath = set.SetPath;
+    record.Aided = game.Aided;
     if (mode == GameMode::LevelComplete) {
         // The won level's points and lives are kept: the game resumes where the player stands.
         record.Bonus = game.BonusAwarded;
@@ -105,6 +107,10 @@ std::string SavedGameData(const SettingsStorage& storage, int slot) {
     return ReadSetting(storage, kSavedGamesSection, DataValue(slot), true);
 }
 
+bool SavedGameAided(const SettingsStorage& storage, int slot) {
+    return ParseWholeNumber(ReadSetting(storage, kSavedGamesSection, AidedValue(slot)), 0, 0, 1) != 0;
+}
+
 SavedGames ReadLastSaved(const SettingsStorage& storage) {
     SavedGames saved;
     saved.LastSavedSlot =
@@ -131,12 +137,14 @@ int FirstFreeSlot(const SettingsStorage& storage) {
 }
 
 bool WriteSavedGameSlot(SettingsStorage& storage, int slot, const std::string& name, const std::string& record,
-                        int previousSlot) {
+                        bool aided, int previousSlot) {
     if (!ValidSlot(slot) || record.size() > kMaxSettingLength) return false;
-    // The name, the record and the last saved slot go together: a name without its record
-    // would list a game that cannot be loaded. Names are kept in Windows-1252.
+    // The name, the record, its mark and the last saved slot go together: a name without its
+    // record would list a game that cannot be loaded, and a mark left from the slot's last
+    // game would pass to the next. Names are kept in Windows-1252.
     std::vector<SettingValue> values{StoredSetting(kSavedGamesSection, NameValue(slot), Utf8ToCp1252(name)),
-                                     StoredSetting(kSavedGamesSection, DataValue(slot), record, true)};
+                                     StoredSetting(kSavedGamesSection, DataValue(slot), record, true),
+                                     StoredSetting(kSavedGamesSection, AidedValue(slot), aided ? "1" : "")};
     if (previousSlot >= 0)
         values.push_back(StoredSetting(kSavedGamesSection, kPreviousValue, DecimalText(previousSlot)));
     return storage.WriteAll(values);
@@ -144,14 +152,14 @@ bool WriteSavedGameSlot(SettingsStorage& storage, int slot, const std::string& n
 
 bool DeleteSavedGame(SettingsStorage& storage, SavedGames& saved, int slot) {
     if (!ValidSlot(slot)) return false;
-    const bool written = WriteSavedGameSlot(storage, slot, "", "", -1);
+    const bool written = WriteSavedGameSlot(storage, slot, "", "", false, -1);
     if (slot == saved.LastSavedSlot) saved.LastSavedSlot = 0;
     return written;
 }
 
 bool SaveGame(SettingsStorage& storage, Services& services, SavedGames& saved, int slot, const std::string& name,
               const SavedGameRecord& record) {
-    if (!WriteSavedGameSlot(storage, slot, name, SavedGameText(record), slot)) {
+    if (!WriteSavedGameSlot(storage, slot, name, SavedGameText(record), record.Aided, slot)) {
         services.ShowMessage(Ui::Tr(kSaveGameError), MessageIcon::Warning, MessageButtons::Ok, Ui::Tr(kSaveGameTitle));
         return false;
     }
@@ -184,7 +192,8 @@ bool LoadGame(Context& ctx, SavedGames& saved, int slot, const std::function<boo
         WarnLoadFailed(ctx.services);
         return false;
     }
-    const SavedGameRecord record = ReadSavedGameFields(*fields, static_cast<int>(ctx.Set.Levels.size()));
+    SavedGameRecord record = ReadSavedGameFields(*fields, static_cast<int>(ctx.Set.Levels.size()));
+    record.Aided = SavedGameAided(ctx.storage, slot);
 
     saved.LastSavedName = SavedGameName(ctx.storage, slot);
     saved.LastSavedSlot = slot;
@@ -194,6 +203,7 @@ bool LoadGame(Context& ctx, SavedGames& saved, int slot, const std::function<boo
     game.Score = static_cast<std::int32_t>(record.Score);
     game.Lives = static_cast<std::int16_t>(record.Lives);
     game.InBonusLevel = record.Bonus;
+    game.Aided = record.Aided;   // the game's own mark, not the one the game before left behind
     bool started = false;
     if (record.Bonus) {
         // The bonus level keeps the score and lives it starts with: they are the ones restored.

@@ -41,6 +41,7 @@ struct SavedGameRecord {
     long long Score = 0;
     long long Ticks = 0;         // countdown steps spent on the level
     std::string SetPath;         // "" for the standard set
+    bool Aided = false;          // an aid was used: kept beside the record, not in it
 };
 
 // The record of the game in progress. Mid-level it holds the level's start (score and lives
@@ -63,6 +64,8 @@ SavedGameRecord ReadSavedGameFields(const SavedGameFields& fields, int levelCoun
 std::string SavedGameName(const SettingsStorage& storage, int slot);
 // The scrambled record of a slot, unscrambled.
 std::string SavedGameData(const SettingsStorage& storage, int slot);
+// Whether the game of a slot used an aid; a slot saved without the mark reads as not aided.
+bool SavedGameAided(const SettingsStorage& storage, int slot);
 // "Previous" and its slot's name, as read at start-up.
 SavedGames ReadLastSaved(const SettingsStorage& storage);
 // Every used slot: its name carrying the slot number, in slot order.
@@ -70,20 +73,20 @@ std::vector<ListEntry> SavedGameEntries(const SettingsStorage& storage);
 // The first slot without a name, or 0 when all 100 are used.
 int FirstFreeSlot(const SettingsStorage& storage);
 
-// Writes the slot's name and record, and "Previous" when previousSlot is not negative, in
-// one commit: the store holds all of them or, with false, what it held before.
+// Writes the slot's name, record and aided mark, and "Previous" when previousSlot is not
+// negative, in one commit: the store holds all of them or, with false, what it held before.
 bool WriteSavedGameSlot(SettingsStorage& storage, int slot, const std::string& name, const std::string& record,
-                        int previousSlot = -1);
+                        bool aided, int previousSlot = -1);
 // Frees a slot; a deleted LastSavedSlot is forgotten for the rest of the run.
 bool DeleteSavedGame(SettingsStorage& storage, SavedGames& saved, int slot);
 
-// Stores the record in the slot under the name, warns "Error saving game." when the store
+// Stores the record (and its aided mark) in the slot under the name, warns "Error saving game." when the store
 // refuses, and writes "Previous" with them. On success the slot and name become the last
 // saved ones; after a failure they stay as they were, in memory and in the store.
 bool SaveGame(SettingsStorage& storage, Services& services, SavedGames& saved, int slot, const std::string& name,
               const SavedGameRecord& record);
 
-// Restores the game of a slot and starts its level. confirmLeave is asked first (a refusal
+// Restores the game of a slot, aided mark included, and starts its level. confirmLeave is asked first (a refusal
 // cancels silently); a damaged record warns "Error loading game.", a set that cannot be
 // read gives the reader's own message.
 bool LoadGame(Context& ctx, SavedGames& saved, int slot, const std::function<bool()>& confirmLeave);

@@ -44,11 +44,13 @@ inline constexpr const char* kFrameTopValue = "Frame Top";
 inline constexpr const char* kFrameRightValue = "Frame Right";
 inline constexpr const char* kFrameBottomValue = "Frame Bottom";
 
-// "Saved Games": "Previous", and "Name 1".."Name 100" with "Data 1".."Data 100".
+// "Saved Games": "Previous", and "Name 1".."Name 100" with "Data 1".."Data 100"; "Aided n"
+// is "1" when the game of slot n used an aid (games saved before it existed have none).
 inline constexpr const char* kSavedGamesSection = "Saved Games";
 inline constexpr const char* kPreviousValue = "Previous";
 inline constexpr const char* kSavedGameNamePrefix = "Name ";
 inline constexpr const char* kSavedGameDataPrefix = "Data ";
+inline constexpr const char* kSavedGameAidedPrefix = "Aided ";
 
 // "Splash Screen": the level shown on the start-up screen, one value for each of its
 // fields, named as the level's fields are.

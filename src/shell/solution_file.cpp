@@ -139,6 +139,18 @@ void WriteSolution(Context& ctx, const std::string& setPath, int level, const Wa
     if (!ReplaceFileContent(path, WithSolutionLine(text, level, line), &error)) Warn(ctx, Ui::Tr("The following error occurred saving %1:\r\n\r\n%2"), name, error);
 }
 
+// Writes the run at once when the set's file holds its level as played, else leaves it
+// waiting for the set's save.
+void KeepRun(Context& ctx, WaitingSolution run, bool levelSaved) {
+    if (levelSaved) {
+        WriteSolution(ctx, ctx.Set.SetPath, run.Level, run);
+        return;
+    }
+    // A later win of the same level replaces the run waiting for it.
+    std::erase_if(ctx.WaitingSolutions, [&run](const WaitingSolution& other) { return other.Level == run.Level; });
+    ctx.WaitingSolutions.push_back(std::move(run));
+}
+
 }  // namespace
 
 void OfferToKeepSolution(Context& ctx) {
@@ -151,8 +163,9 @@ void OfferToKeepSolution(Context& ctx) {
     run.Tested = ctx.Editor.LevelUnderTest ? *ctx.Editor.LevelUnderTest : ctx.Level;
     run.Seed = recording.Seed;
     run.Actions = recording.Actions;
-    const bool setSaved = !ctx.Set.SetPath.empty();
-    const bool levelSaved = setSaved && TestedLevelIsSaved(ctx, run.Level, run.Tested);
+    const SolutionKeeping keeping = HowSolutionIsKept(ctx, run);
+    const bool setSaved = keeping != SolutionKeeping::AtFirstSave;
+    const bool levelSaved = keeping == SolutionKeeping::AtOnce;
 
     std::string question =
         setSaved ? Ui::Format(Ui::Tr("You have won this level.\r\nKeep this run as the solution of level %1 in %2?"),
@@ -171,14 +184,17 @@ void OfferToKeepSolution(Context& ctx) {
     if (ctx.services.ShowMessage(question, MessageIcon::Question, MessageButtons::YesNo, kProgramTitle) !=
         MessageAnswer::Yes)
         return;
+    KeepRun(ctx, std::move(run), levelSaved);
+}
 
-    if (levelSaved) {
-        WriteSolution(ctx, ctx.Set.SetPath, run.Level, run);
-        return;
-    }
-    // A later win of the same level replaces the run waiting for it.
-    std::erase_if(ctx.WaitingSolutions, [&run](const WaitingSolution& other) { return other.Level == run.Level; });
-    ctx.WaitingSolutions.push_back(std::move(run));
+SolutionKeeping HowSolutionIsKept(const Context& ctx, const WaitingSolution& run) {
+    if (ctx.Set.SetPath.empty()) return SolutionKeeping::AtFirstSave;
+    return TestedLevelIsSaved(ctx, run.Level, run.Tested) ? SolutionKeeping::AtOnce : SolutionKeeping::AtNextSave;
+}
+
+void KeepSolution(Context& ctx, WaitingSolution run) {
+    const bool levelSaved = HowSolutionIsKept(ctx, run) == SolutionKeeping::AtOnce;
+    KeepRun(ctx, std::move(run), levelSaved);
 }
 
 void KeepWaitingSolutions(Context& ctx, const std::string& setPath) {

@@ -40,6 +40,14 @@ std::string WithSolutionLine(std::string_view text, int level, std::string_view 
 // cannot be read is left alone, with a message; so is one that cannot be written.
 void OfferToKeepSolution(Context& ctx);
 
+// When a run kept now reaches the solutions file: at once when the set's file holds its level
+// as played, else at the set's next save (its first, for a set never saved).
+enum class SolutionKeeping { AtOnce, AtNextSave, AtFirstSave };
+SolutionKeeping HowSolutionIsKept(const Context& ctx, const WaitingSolution& run);
+// Keeps a run as its level's solution without asking, as Yes to the offer above does: written
+// at once, or waiting for the save.
+void KeepSolution(Context& ctx, WaitingSolution run);
+
 // After the set was written to the file: the waiting runs whose level the file now holds as
 // it was tested go into the solutions file beside it; a run whose level has changed since
 // its test is dropped, with a message. None waits afterwards.

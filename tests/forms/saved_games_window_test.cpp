@@ -13,6 +13,7 @@
 #include "shell/high_scores.h"
 #include "shell/load_save_dialog.h"
 #include "shell/saved_games.h"
+#include "shell/settings.h"
 #include "shell/world_driver.h"
 #include "window_fixture.h"
 
@@ -144,6 +145,73 @@ TEST_F(SavedGamesWindowTest, AHighScoreIsNamedKeptOverARestartAndCleared) {
     Action("mnuHighScores")->trigger();   // an empty table only informs
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].text, "The high score table is currently empty.");
+}
+
+// A game saved after an aid was used is still aided when it is loaded again after a restart:
+// it is marked, and its score stays out of the high-score table. A game saved before the
+// mark existed loads as a clean one and its score goes in.
+TEST_F(SavedGamesWindowTest, AnAidedGameLoadedAgainStaysOutOfTheHighScoreTable) {
+    const std::string set = folder.Write("quick.qby", kQuickWinSet);
+    auto useQuickSet = [&] {
+        ReadLevelSet(ctx->Set, ctx->services, set);
+        ctx->Set.StandardSetPath = set;   // standing in for the standard set
+    };
+    int asked = 0;
+    auto nameTheScore = [this, &asked] {
+        WhenModal("frmHighScores", [&asked](QWidget* dialog) {
+            ++asked;
+            dialog->findChild<QLineEdit*>("txtName")->setText("Zoe");
+            Click(dialog, "cmdOK");
+            Click(dialog, "cmdOK");
+        });
+    };
+    auto loadAndWin = [this](int slot) {
+        WhenModal("frmSave", [slot](QWidget* dialog) {
+            auto* list = dialog->findChild<QListWidget*>("lstList");
+            for (int row = 0; row < list->count(); ++row)
+                if (list->item(row)->data(Qt::UserRole).toInt() == slot) list->setCurrentRow(row);
+            Click(dialog, "cmdOK");
+        });
+        window->findChild<QPushButton*>("cmdSplash_1")->click();
+        ASSERT_EQ(ctx->Mode, GameMode::LevelIntro);
+        Activate();   // the window again, after the dialog
+        Press(Qt::Key_Space);
+        for (int tick = 0; tick < 20 && ctx->Mode == GameMode::Playing; ++tick) Tick();
+        ASSERT_EQ(ctx->Mode, GameMode::LevelComplete);
+        ASSERT_GT(ctx->Game.Score, 0);
+        Press(Qt::Key_Space);   // the last level: the game ends
+        ASSERT_EQ(ctx->Mode, GameMode::SetComplete);
+    };
+
+    useQuickSet();
+    StartPlaying();
+    ctx->Game.Aided = true;   // a rewind or a hint in this game
+    WhenModal("frmSave", [](QWidget* dialog) {
+        dialog->findChild<QLineEdit*>("cmbList")->setText("Helped");
+        Click(dialog, "cmdOK");
+    });
+    Action("mnuSaveGame_1")->trigger();
+    ASSERT_EQ(ctx->Saved.LastSavedName, "Helped");
+    const int aidedSlot = ctx->Saved.LastSavedSlot;
+
+    Restart();
+    useQuickSet();
+    nameTheScore();
+    loadAndWin(aidedSlot);
+    EXPECT_TRUE(ctx->Game.Aided);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(ctx->HighScores[0].Score, 0);
+
+    // The same game as an older version stored it: name and record only.
+    ASSERT_TRUE(ctx->storage.WriteAll({StoredSetting(kSavedGamesSection, "Name 9", "Older"),
+                                       StoredSetting(kSavedGamesSection, "Data 9", SavedGameData(ctx->storage, aidedSlot), true)}));
+    Restart();
+    useQuickSet();
+    nameTheScore();
+    loadAndWin(9);
+    EXPECT_FALSE(ctx->Game.Aided);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(ctx->HighScores[0].Name, "Zoe");
 }
 
 TEST_F(SavedGamesWindowTest, ALongNameIsCutInTheBoxAndADeletedGameLeavesTheLoadList) {

@@ -11,15 +11,9 @@
 #include "levels/level_record.h"
 #include "shell/level_solver.h"
 #include "shell/replay_session.h"
+#include "test_levels.h"
 
 namespace {
-
-struct SmallLevel {
-    const char* name;
-    int seconds;   // the time limit, 0 for none
-    int width, height;
-    const char* map;
-};
 
 // The ape stands walled in with its head at the top, so it never wanders off; the shares are
 // counted on every second step of the game clock (the 1st, 3rd, 5th ...), so a win lands on an
@@ -31,16 +25,6 @@ constexpr SmallLevel kApeBesideItsBanana{"Ape beside its banana", 0, 6, 6,
                                          "01.@.0"
                                          "0...`0"
                                          "000000"};
-// Four steps right, one up to stand level with the pile, a grab, three steps back left to stand
-// below the ape's right half, which takes the banana: 9; the ape takes on its own turn, every
-// second step, and the shares are counted on the next odd one: 11.
-constexpr SmallLevel kCorridor{"Corridor", 0, 9, 6,
-                               "000000000"
-                               "0a`000000"
-                               "0``000000"
-                               "0.....1.0"
-                               "0@......0"
-                               "0`......0"};
 // The ape is open only at the top, where the player's feet reach but never its hands: the
 // banana must be put down there. Two steps right (onto the pile or beside it), a grab, two
 // steps down, a drop: 6, and the count on the 7th.
@@ -64,24 +48,9 @@ constexpr SmallLevel kHurry{"Hurry", 1, 6, 7,
                             "0@...0"
                             "0`...0"
                             "000000"};
-// The banana lies behind a wall; five seconds, then the time is up.
-constexpr SmallLevel kWalledOff{"Walled off", 5, 8, 6,
-                                "00000000"
-                                "0a`00000"
-                                "0``00000"
-                                "0..00.10"
-                                "0@.00..0"
-                                "0`.00000"};
-
 LevelSet SetOf(const SmallLevel& small) {
-    LevelRecord level;
-    level.Name = small.name;
-    level.TimeLimit = static_cast<std::int16_t>(small.seconds);
-    level.Width = static_cast<std::int16_t>(small.width);
-    level.Height = static_cast<std::int16_t>(small.height);
-    level.Map = small.map;
     LevelSet set;
-    set.Levels = {LevelToText(level)};
+    set.Levels = {LevelToText(RecordOf(small))};
     set.Loaded = true;
     set.CurrentLevel = 1;
     return set;

@@ -133,6 +133,39 @@ TEST(SaveGame, StoresTheSlotAndRemembersItAsTheLastSaved) {
     EXPECT_EQ(again.LastSavedName, "Evening");
 }
 
+// The aided mark is kept beside the record, which stays as it always was; whatever saves
+// over the slot or deletes it takes the mark with it.
+TEST(SaveGame, KeepsTheAidedMarkBesideTheRecordAndDropsItWithTheSlot) {
+    FakeServices services;
+    MemorySettingsStorage storage;
+    SavedGames saved;
+    SavedGameRecord record{3, false, 2, 1250, 40, "/x/Jungle.qby"};
+    record.Aided = true;
+    ASSERT_TRUE(SaveGame(storage, services, saved, 7, "Aided", record));
+    EXPECT_TRUE(SavedGameAided(storage, 7));
+    EXPECT_EQ(SavedGameData(storage, 7), "3|2|1250|40|/x/Jungle.qby");
+    EXPECT_FALSE(SavedGameAided(storage, 6));
+
+    record.Aided = false;
+    ASSERT_TRUE(SaveGame(storage, services, saved, 7, "Clean", record));   // overwritten by a clean game
+    EXPECT_FALSE(SavedGameAided(storage, 7));
+
+    record.Aided = true;
+    ASSERT_TRUE(SaveGame(storage, services, saved, 7, "Aided", record));
+    ASSERT_TRUE(DeleteSavedGame(storage, saved, 7));
+    EXPECT_FALSE(SavedGameAided(storage, 7));
+    ASSERT_TRUE(SaveGame(storage, services, saved, FirstFreeSlot(storage), "Next", SavedGameRecord{}));
+    EXPECT_FALSE(SavedGameAided(storage, 1));
+
+    // Read leniently, as every value of the store.
+    auto& section = storage.sections[kSavedGamesSection];
+    for (const auto& [text, aided] : std::vector<std::pair<std::string, bool>>{
+             {"1", true}, {" 1 ", true}, {"5", true}, {"0", false}, {"", false}, {"yes", false}, {"-1", false}}) {
+        section["Aided 9"] = text;
+        EXPECT_EQ(SavedGameAided(storage, 9), aided) << '"' << text << '"';
+    }
+}
+
 TEST(SaveGame, AFailedWriteWarnsAndLeavesTheSlotAndTheMenusAsTheyWere) {
     for (bool refuseAll : {true, false}) {
         FakeServices services;
@@ -262,6 +295,32 @@ TEST_F(LoadGameTest, SavingAndLoadingRoundTripsMidLevelAndAfterAWin) {
             EXPECT_EQ(t.ctx.Level.Width, 10);   // the bonus level's own record
         }
     }
+}
+
+// A game saved after a rewind or a hint loads marked, whatever the game before it was; a
+// game saved before the mark existed loads unmarked.
+TEST_F(LoadGameTest, AnAidedGameLoadsAidedAndAnOlderSaveLoadsUnaided) {
+    for (const bool aided : {true, false}) {
+        ASSERT_TRUE(ReadLevelSet(t.ctx.Set, t.ctx.services, other));
+        t.ctx.Set.CurrentLevel = 2;
+        t.ctx.Mode = GameMode::Playing;
+        t.ctx.Game = {};
+        t.ctx.Game.Aided = aided;
+        ASSERT_TRUE(SaveGame(t.storage, t.services, saved, 1, "Game", SavedGameRecordOf(t.ctx.Mode, t.ctx.Game, t.ctx.Set)));
+        t.ctx.Mode = GameMode::Idle;
+        t.ctx.Game = {};
+        t.ctx.Game.Aided = !aided;   // the last game's mark does not pass to the loaded one
+        ASSERT_TRUE(Load(1));
+        EXPECT_EQ(t.ctx.Game.Aided, aided);
+        EXPECT_EQ(t.ctx.Set.CurrentLevel, 2);
+        EXPECT_EQ(t.ctx.Mode, GameMode::LevelIntro);
+    }
+
+    Store(3, "Older", "2|3|400|0|" + other);   // as a version without the mark wrote it
+    t.ctx.Game.Aided = true;
+    ASSERT_TRUE(Load(3));
+    EXPECT_FALSE(t.ctx.Game.Aided);
+    EXPECT_EQ(t.ctx.Game.Score, 400);
 }
 
 TEST_F(LoadGameTest, AnEmptyPathIsTheStandardSet) {

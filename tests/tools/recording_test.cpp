@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include "game/cheat_flags.h"
 #include "game/game_step.h"
@@ -17,6 +18,8 @@
 #include "game/typed_codes.h"
 #include "replay.h"
 #include "platform/file_utils.h"
+#include "platform/number_grouping.h"
+#include "shell/check_level.h"
 #include "shell/current_level.h"
 #include "shell/set_management.h"
 #include "shell/solution_file.h"
@@ -426,6 +429,47 @@ TEST(KeepingASolution, AKeptRunFollowsItsLevelToItsNewPlace) {
     EXPECT_NE(text.find("\n2 " + run + "\n"), std::string::npos) << text;
     test.folder.Write("Fresh.solutions", text + "1 3 ........\n");
     EXPECT_EQ(RunVerifyCommand({target, test.folder.File("Fresh.solutions")}), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The editor's check finds the shortest win of the level as drawn; kept, the run goes the
+// way a won test's run goes: at once when the set's file holds the level as checked, else
+// at the save, and the tool's verification accepts it.
+TEST(KeepingASolution, ACheckedLevelsShortestWinIsKeptAndVerifies) {
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "level changed since the save" : "level as saved");
+        WonTest test;
+        Context& ctx = test.ctx;
+        ctx.Set.StandardSetPath = test.folder.File("Default.qby");
+        test.folder.Write("Jungle.solutions", "# Jungle, by me\n1 5 ....\n2 3 ........\n");
+        ctx.Set.SetPath = test.setPath;
+        ASSERT_TRUE(EnterLevel(ctx, LevelStart::Edit, 1));
+        if (changed) {
+            ctx.Level.Name = "Long walk";
+            ctx.Set.Modified = true;
+        }
+        const std::unique_ptr<LevelCheck> check = StartLevelCheck(ctx);
+        ASSERT_NE(check, nullptr);
+        while (!check->Done()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const CheckReport report = ReportOfCheck(ctx, *check, FixedNumberGrouping());
+        ASSERT_TRUE(report.Found.has_value()) << report.Text;
+        const std::string line = "1 1 " + report.Found->Actions;
+        EXPECT_LT(report.Found->Actions.size(), std::string_view(kWalkSolution).size());
+
+        KeepSolution(ctx, *report.Found);
+        EXPECT_TRUE(test.services.messages.empty());
+        if (changed) {
+            EXPECT_EQ(test.folder.Read("Jungle.solutions"), "# Jungle, by me\n1 5 ....\n2 3 ........\n");
+            ASSERT_EQ(ctx.WaitingSolutions.size(), 1u);
+            ASSERT_TRUE(SaveEditedSet(ctx, false));
+        }
+        EXPECT_TRUE(ctx.WaitingSolutions.empty());
+        EXPECT_EQ(test.folder.Read("Jungle.solutions"), "# Jungle, by me\n" + line + "\n2 3 ........\n");
+        EXPECT_EQ(RunVerifyCommand({test.setPath, test.solutionsPath}), 0);
+    }
 }
 
 }  // namespace

@@ -19,12 +19,17 @@ bool LoadSurface(const std::string& path, Surface& surface) {
     return true;
 }
 
-bool SaveSurfacePng(const Surface& surface, const std::string& path) {
-    if (surface.Empty()) return false;
+QImage ImageOfSurface(const Surface& surface) {
+    if (surface.Empty()) return {};
     QImage image(surface.Width(), surface.Height(), QImage::Format_RGB32);
     const auto rowBytes = static_cast<std::size_t>(surface.Width()) * sizeof(Pixel);
     for (int y = 0; y < surface.Height(); ++y) std::memcpy(image.scanLine(y), surface.Row(y), rowBytes);
-    return image.save(PathToQt(path), "PNG");
+    return image;
+}
+
+bool SaveSurfacePng(const Surface& surface, const std::string& path) {
+    if (surface.Empty()) return false;
+    return ImageOfSurface(surface).save(PathToQt(path), "PNG");
 }
 
 bool LoadSpriteSheets(const std::string& folder, Surface& colourSheet, Surface& maskSheet) {

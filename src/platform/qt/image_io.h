@@ -5,8 +5,12 @@
 
 #include "platform/surface.h"
 
+class QImage;
+
 // Reads a picture into 0xFFRRGGBB pixels; false (surface untouched) when it cannot be read.
 bool LoadSurface(const std::string& path, Surface& surface);
+// A copy of the surface's pixels as an RGB32 image (null for an empty surface).
+QImage ImageOfSurface(const Surface& surface);
 bool SaveSurfacePng(const Surface& surface, const std::string& path);
 
 // Reads the sprite sheets "colour.png" and "mask.png" from the folder; false (both

@@ -1,0 +1,189 @@
+// Level › Check this level in the real window: the progress dialog closes by itself when the
+// search ends and the result is told; Keep writes the run beside the set; Cancel on a level
+// that takes long closes the dialog at once and leaves the editor as it was; a level that
+// breaks a rule gets its message and no search. With QUILLABY_CHECK_SHOTS naming a folder,
+// pictures of the progress dialog and of the result are saved there.
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressBar>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "test_levels.h"
+#include "window_fixture.h"
+
+namespace {
+
+// A walled-in ape and a banana down the corridor: won in 11 steps.
+const std::string kCorridorLevel =
+    "[\r\nname:\tCorridor\r\ntime:\t0\r\nwidth:\t9\r\nheight:\t6\r\nback:\t0\r\nlakes:\t0\r\nwalls:\t0\r\n"
+    "data:\t000000000\r\n"
+    "\t0a`000000\r\n"
+    "\t0``000000\r\n"
+    "\t0.....1.0\r\n"
+    "\t0@......0\r\n"
+    "\t0`......0\r\n]\r\n";
+
+// The search runs on for its whole minute on this level unless it is called off.
+std::string BigRoamingLevelText() {
+    LevelSet set;
+    set.Levels = {LevelToText(BigRoamingLevel())};
+    return LevelSetText(set, false, 1, 1);
+}
+
+class CheckLevelWindowTest : public WindowTest {
+protected:
+    // The set in a file of its own, its first level in the editor.
+    void Edit(const std::string& level) {
+        setPath = folder.Write("check.qby", level.rfind(kLevelSetHeader, 0) == 0 ? level : kLevelSetHeader + level);
+        ASSERT_TRUE(ReadLevelSet(ctx->Set, ctx->services, setPath));
+        ASSERT_TRUE(EnterLevel(*ctx, LevelStart::Edit, 1));
+        ASSERT_EQ(ctx->Mode, GameMode::Editing);
+        window->UpdateInterface();
+    }
+    // A picture in the folder QUILLABY_CHECK_SHOTS names, when it names one.
+    static void SaveShot(QWidget* widget, const char* name) {
+        const char* shots = std::getenv("QUILLABY_CHECK_SHOTS");
+        if (shots != nullptr) {
+            EXPECT_TRUE(widget->grab().save(QString("%1/%2.png").arg(shots, name)));
+        }
+    }
+    std::string setPath;
+};
+
+TEST_F(CheckLevelWindowTest, TheSearchEndsAndTheWinIsToldAndKept) {
+    Edit(kCorridorLevel);
+    EXPECT_TRUE(Action("mnuCheckLevel")->isVisible());
+    EXPECT_EQ(Action("mnuCheckLevel")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
+    QString told;
+    bool keepOffered = false, watchOffered = true;
+    WhenModal("msgCheckResult", [&](QWidget* modal) {
+        auto* box = static_cast<QMessageBox*>(modal);
+        told = box->text();
+        keepOffered = box->findChild<QPushButton*>("cmdKeep") != nullptr;
+        watchOffered = box->findChild<QPushButton*>("cmdWatch") != nullptr;
+        SaveShot(box, "check-won");
+        box->findChild<QPushButton*>("cmdKeep")->click();
+    });
+    Press(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_TRUE(told.startsWith("This level can be won in 11 steps (level time 0:01).\nThe search explored "))
+        << told.toStdString();
+    EXPECT_TRUE(told.endsWith("A solution you keep is written into check.solutions.")) << told.toStdString();
+    EXPECT_TRUE(keepOffered);
+    EXPECT_FALSE(watchOffered);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // The level was saved as checked: the run went beside the set at once.
+    const std::string solutions = folder.Read("check.solutions");
+    EXPECT_NE(solutions.find("\n1 1 "), std::string::npos) << solutions;
+    EXPECT_FALSE(ctx->Set.Modified);
+}
+
+TEST_F(CheckLevelWindowTest, ALevelThatCannotBeWonIsToldSoWithNothingToKeep) {
+    std::string walledOff = kCorridorLevel;
+    walledOff.replace(walledOff.find("time:\t0"), 7, "time:\t5");
+    walledOff.replace(walledOff.find("0.....1.0"), 9, "0..00.1.0");
+    walledOff.replace(walledOff.find("0@......0"), 9, "0@.00...0");
+    walledOff.replace(walledOff.find("0`......0"), 9, "0`.00...0");
+    Edit(walledOff);
+    QString told;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool keepOffered = true;
+    WhenModal("msgCheckResult", [&](QWidget* modal) {
+        auto* box = static_cast<QMessageBox*>(modal);
+        told = box->text();
+        icon = box->icon();
+        keepOffered = box->findChild<QPushButton*>("cmdKeep") != nullptr;
+        SaveShot(box, "check-impossible");
+        box->findChild<QPushButton*>("cmdClose")->click();
+    });
+    Action("mnuCheckLevel")->trigger();
+    EXPECT_TRUE(told.startsWith("This level cannot be won from its start.\nThe search explored all "))
+        << told.toStdString();
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_FALSE(keepOffered);
+    EXPECT_FALSE(std::filesystem::exists(folder.File("check.solutions")));
+}
+
+TEST_F(CheckLevelWindowTest, CancelClosesAtOnceAndLeavesTheEditorAsItWas) {
+    Edit(BigRoamingLevelText());
+    Action("mnuFlipLevel_0")->trigger();   // a change of the editor's, in its history, not stored
+    ASSERT_FALSE(ctx->Editor.History.UndoName().empty());
+    ASSERT_TRUE(ctx->Set.Modified);
+    const LevelRecord drawn = ctx->Level;
+    const std::vector<LevelText> levels = ctx->Set.Levels;
+    const std::string undo = ctx->Editor.History.UndoName();
+
+    QElapsedTimer sinceCancel;
+    QString progressText;
+    int progressBar = -1;
+    WhenModal("frmCheckLevel", [&](QWidget* dialog) {
+        // Cancel once the search has explored a while, so the dialog shows its figures; a
+        // while longer for a picture, so its bar shows too.
+        QTimer::singleShot(std::getenv("QUILLABY_CHECK_SHOTS") != nullptr ? 4000 : 400, dialog, [&, dialog] {
+            progressText = dialog->findChild<QLabel*>("lblProgress")->text();
+            progressBar = dialog->findChild<QProgressBar*>("prgSearch")->value();
+            SaveShot(dialog, "check-progress");
+            sinceCancel.start();
+            dialog->findChild<QPushButton*>("cmdCancel")->click();
+        });
+    });
+    bool resultShown = false;
+    WhenModal("msgCheckResult", [&](QWidget* box) {
+        resultShown = true;
+        box->close();
+    });
+    Action("mnuCheckLevel")->trigger();
+    const qint64 closing = sinceCancel.elapsed();
+
+    EXPECT_TRUE(progressText.startsWith("Looking for the shortest way to win this level...\n\nStates explored: "))
+        << progressText.toStdString();
+    EXPECT_TRUE(progressText.endsWith(" of 1:00")) << progressText.toStdString();
+    EXPECT_GE(progressBar, 0);
+    // Far sooner than the search's minute: the search was called off, not run out.
+    EXPECT_LT(closing, 10000);
+    std::printf("The check closed %lld ms after Cancel.\n", static_cast<long long>(closing));
+    EXPECT_FALSE(resultShown);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(ctx->Mode, GameMode::Editing);
+    EXPECT_EQ(LevelToText(ctx->Level), LevelToText(drawn));
+    EXPECT_EQ(ctx->Set.Levels, levels);
+    EXPECT_EQ(ctx->Editor.History.UndoName(), undo);
+    EXPECT_TRUE(ctx->Set.Modified);
+    EXPECT_TRUE(ctx->WaitingSolutions.empty());
+}
+
+TEST_F(CheckLevelWindowTest, ALevelThatBreaksARuleGetsItsMessageAndNoSearch) {
+    Edit(kCorridorLevel);
+    ctx->Level.Map[static_cast<std::size_t>(4 * 9 + 1)] = '.';   // no player left
+    bool searched = false;
+    WhenModal("frmCheckLevel", [&](QWidget* dialog) {
+        searched = true;
+        dialog->close();
+    });
+    Action("mnuCheckLevel")->trigger();
+    EXPECT_EQ(services.MessageTexts(), std::vector<std::string>{"A level must include a player."});
+    QTest::qWait(50);
+    EXPECT_FALSE(searched);
+}
+
+TEST_F(CheckLevelWindowTest, OfferedInTheEditorOnly) {
+    EXPECT_FALSE(Action("mnuCheckLevel")->isVisible());   // the start-up screen
+    Edit(kCorridorLevel);
+    EXPECT_TRUE(Action("mnuCheckLevel")->isVisible());
+    if (std::getenv("QUILLABY_CHECK_SHOTS") != nullptr) {
+        QMenu* level = window->findChild<QMenu*>("mnuLevel");
+        level->popup(window->mapToGlobal(QPoint(0, 0)));
+        ASSERT_TRUE(QTest::qWaitFor([level] { return level->isVisible(); }, 5000));
+        SaveShot(level, "check-menu");
+        level->close();
+    }
+    Action("mnuTestLevel")->trigger();
+    EXPECT_TRUE(ctx->Game.Testing);
+    EXPECT_FALSE(Action("mnuCheckLevel")->isVisible());
+}
+
+}  // namespace
