@@ -63,4 +63,5 @@ struct DisplayState {
     double (*TimeOfDay)() = nullptr; // seconds; the steady clock when null (tests set their own)
     bool SlowDrawingNoticed = false; // the measured redraws were slow: the shell offers to stop stretching
     HintTrailCells HintTrail;        // the player's cell, then where a hint leads; empty without a hint
+    std::string Banner;              // a line across the view's top (watching a run); empty for none
 };

@@ -23,9 +23,11 @@ constexpr int kApeFaceCode = 45;    // drawn as an icon: the mood follows the mo
 constexpr int kFaceSize = 28, kFaceHeight = 30;
 constexpr int kKeyWidth = 31, kKeyHeight = 15, kKeyX = 199, kKeyY = 208;
 constexpr int kKeyColours = 5;
-// The mark of a game in which an aid (rewinding, a hint) was used, beside the lives.
+// The mark of a game in which an aid (rewinding, a hint) was used, beside the lives; a level
+// played alone from the levels window is marked as practice instead.
 constexpr const char* kAidedMark = Ui::Mark("Aided");
-constexpr int kAidedMarkWidth = 48;
+constexpr const char* kPracticeMark = Ui::Mark("Practice");
+constexpr int kAidedMarkWidth = 80;   // room for the longer "Practice" in every language
 
 // LevelIntro to LevelComplete: a level being played, paused or just ended.
 bool LevelOnShow(GameMode mode) { return mode >= GameMode::LevelIntro && mode <= GameMode::LevelComplete; }
@@ -107,15 +109,15 @@ private:
     }
 
     void AidedMark() {
-        const bool aided = world_.Game.Aided;
-        if (!Changed(aided ? 1 : 0, cache_.Aided)) return;
+        const int mark = world_.Game.Practice ? 2 : world_.Game.Aided ? 1 : 0;
+        if (!Changed(mark, cache_.Aided)) return;
         // Beside the lives: to their right in a column, to their left in a row.
         const int left = pos_ == 2 ? p_ + w_ - 58 - kAidedMarkWidth : p_ + 66;
         const int top = pos_ == 2 ? 8 : 180;
         const TextRect r{left, top, left + kAidedMarkWidth, top + 20};
         screen_.window.FillRect(r.left, r.top, r.right - r.left, r.bottom - r.top, kBlackPixel);
-        if (aided)
-            screen_.textDrawer->DrawText(screen_.window, Ui::Tr(kAidedMark), r, text_format::NoPrefix,
+        if (mark != 0)
+            screen_.textDrawer->DrawText(screen_.window, Ui::Tr(mark == 2 ? kPracticeMark : kAidedMark), r, text_format::NoPrefix,
                                          TextStyle{kStatusPoints, true, kStatusColour});
     }
 

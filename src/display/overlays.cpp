@@ -74,6 +74,15 @@ OverlayMessage ModeMessage(const Screen& screen) {
             default: return {};
         }
     }
+    if (game.Practice) {
+        switch (mode) {
+            case GameMode::LevelIntro: return Announcement(screen, Ui::Tr("Practice"), Ui::Tr("Practice: level %1"));
+            case GameMode::LevelComplete:
+                return {{Ui::Tr("Practice"), kGreen, -9}, {Ui::Tr("Level Complete"), kWhite, 11},
+                        {Ui::Tr("any key: practise it again"), kCyan, -9}};
+            default: break;   // a failed level reads as in the game
+        }
+    }
     switch (mode) {
         case GameMode::LevelIntro: return Announcement(screen, Ui::Tr("Level"), Ui::Tr("Level %1"));
         case GameMode::LevelFailed: {
@@ -124,6 +133,23 @@ OverlayBox ShowOverlay(Screen& screen, const OverlayLine& title, const OverlayLi
         top += heights[i] + kMargin;
     }
     return box;
+}
+
+void ShowBanner(Screen& screen) {
+    const std::string& text = screen.display.Banner;
+    const ViewGeometry& v = screen.view;
+    if (TrimBlanks(text).empty() || v.ViewWidth <= 0 || v.ViewBoardHeight <= 0) return;
+    const TextStyle style{9, true, kYellow};
+    const TextRect measured = screen.textDrawer->DrawText(screen.window, text, TextRect{0, 0, v.ViewWidth - 8, 0},
+                                                          kMeasure, style);
+    const int height = measured.Height() + 8;
+    // Across the top of the view, or across its bottom while the player is in its upper half.
+    const int playerY = v.ViewTop + ((kCellPixels * screen.World().Game.PlayerY - v.ScrollY) * v.ViewHeight) / v.ViewBoardHeight;
+    const int top = playerY < v.ViewTop + v.ViewHeight / 2 ? v.ViewTop + v.ViewHeight - height : v.ViewTop;
+    screen.window.FillRect(v.ViewLeft, top, v.ViewWidth, height, kBlackPixel);
+    screen.textDrawer->DrawText(screen.window, text,
+                                TextRect{v.ViewLeft + 4, top + 4, v.ViewLeft + v.ViewWidth - 4, top + height - 4}, kDraw,
+                                style);
 }
 
 void ShowModeMessage(Screen& screen) {

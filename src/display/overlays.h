@@ -33,5 +33,9 @@ OverlayMessage ModeMessage(const Screen& screen);
 OverlayBox ShowOverlay(Screen& screen, const OverlayLine& title, const OverlayLine& second,
                        const OverlayLine& third = {});
 
+// The display's banner (watching a run: how to take over), if any, across the view's top, or
+// its bottom while the player is in the view's upper half.
+void ShowBanner(Screen& screen);
+
 // The current mode's message, if any, over the view.
 void ShowModeMessage(Screen& screen);

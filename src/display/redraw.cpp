@@ -400,6 +400,7 @@ void RedrawView(Screen& screen) {
     const GameWorld& world = screen.World();
     if (world.Mode != GameMode::SetComplete && !world.Game.InBonusLevel) DrawHintTrail(screen);
     ShowModeMessage(screen);
+    ShowBanner(screen);
     // Anything drawn over the view now must be covered again next time: the whole view is copied then.
     cache.windowAfter = screen.window.Stamp();
     cache.windowHoldsView = composed && cache.windowAfter == beforeOverlays;

@@ -47,7 +47,7 @@ bool GameInProgress(const InterfaceInputs& in) {
 }
 
 bool CanSkip(const InterfaceInputs& in) {
-    return ModeBetween(in.Mode, GameMode::LevelIntro, GameMode::LevelFailed) && !in.InBonusLevel &&
+    return ModeBetween(in.Mode, GameMode::LevelIntro, GameMode::LevelFailed) && !in.InBonusLevel && !in.Practice &&
            in.LevelTicks > 15999 && in.CurrentLevel < in.LevelCount;
 }
 
@@ -79,7 +79,7 @@ InterfaceState ComputeInterfaceState(const InterfaceInputs& in) {
     add("mnuLoadGame", Shown(loadShown));
     add("mnuReload", Shown(loadShown && lastSaved && !in.Testing));
 
-    const bool saveNewShown = !in.Testing && inProgress;
+    const bool saveNewShown = !in.Testing && !in.Practice && inProgress;
     const bool saveAgainShown = lastSaved && saveNewShown;
     EntryState saveNew = Shown(saveNewShown);
     saveNew.Caption = saveAgainShown ? Ui::Tr("&Save (under a new name)...") : Ui::Tr("&Save game...");

@@ -17,6 +17,7 @@ struct Screen;
 struct InterfaceInputs {
     GameMode Mode = GameMode::Idle;
     bool Testing = false;
+    bool Practice = false;   // a level played alone: no game to save, no level to skip to
     bool InBonusLevel = false;
     long LevelTicks = 0;
     int LevelCount = 0;

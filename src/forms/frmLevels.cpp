@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPainter>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -17,7 +18,8 @@
 frmLevels::frmLevels(const Context& ctx, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmLevels"));
     setWindowTitle(QString::fromStdString(Ui::Tr(kLevelsWindowTitle)));
-    const std::vector<LevelsWindowRow> rows = LevelsWindowRows(ctx);
+    rows_ = LevelsWindowRows(ctx);
+    const std::vector<LevelsWindowRow>& rows = rows_;
     const int columns = static_cast<int>(std::size(kLevelsWindowColumns));
     table_ = new QTableWidget(static_cast<int>(rows.size()), columns, this);
     table_->setObjectName(QStringLiteral("tblLevels"));
@@ -53,13 +55,53 @@ frmLevels::frmLevels(const Context& ctx, QWidget* parent) : QDialog(parent) {
     table_->resizeRowsToContents();
     table_->resizeColumnsToContents();
     table_->horizontalHeader()->setStretchLastSection(true);
-    if (ctx.Set.CurrentLevel >= 1 && ctx.Set.CurrentLevel <= static_cast<int>(rows.size()))
-        table_->selectRow(ctx.Set.CurrentLevel - 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto button = [&](const char* name, const char* caption, Choice choice) {
+        auto* made = buttons->addButton(QString::fromStdString(Ui::Tr(caption)), QDialogButtonBox::ActionRole);
+        made->setObjectName(QString::fromLatin1(name));
+        made->setAutoDefault(false);
+        connect(made, &QPushButton::clicked, this, [this, choice] { Choose(choice); });
+        return made;
+    };
+    cmdPractise_ = button("cmdPractise", kPractiseButton, Choice::Practise);
+    cmdWatch_ = button("cmdWatch", kWatchButton, Choice::Watch);
+    cmdWatchBest_ = button("cmdWatchBest", kWatchBestButton, Choice::WatchBest);
+    connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) { ShowButtonsFor(row); });
+    // A double click on a level practises it, when it may be practised.
+    connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+        ShowButtonsFor(row);
+        if (cmdPractise_->isEnabled()) Choose(Choice::Practise);
+    });
+    const int shown = ctx.Set.CurrentLevel >= 1 && ctx.Set.CurrentLevel <= static_cast<int>(rows.size())
+                          ? ctx.Set.CurrentLevel - 1
+                          : 0;
+    if (!rows.empty()) table_->setCurrentCell(shown, 0);
+    ShowButtonsFor(table_->currentRow());
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table_);
     layout->addWidget(buttons);
     resize(560, 420);
+}
+
+void frmLevels::ShowButtonsFor(int row) {
+    const bool valid = row >= 0 && row < static_cast<int>(rows_.size());
+    const LevelsWindowRow none;
+    const LevelsWindowRow& r = valid ? rows_[static_cast<std::size_t>(row)] : none;
+    auto show = [](QPushButton* button, bool open, const char* tip, const char* closedTip) {
+        button->setEnabled(open);
+        button->setToolTip(QString::fromStdString(Ui::Tr(open ? tip : closedTip)));
+    };
+    show(cmdPractise_, r.CanPractise, kPractiseTip, kPractiseClosedTip);
+    show(cmdWatch_, r.HasSolution, kWatchTip, kNoSolutionTip);
+    show(cmdWatchBest_, r.HasBestRun, kWatchBestTip, kNoBestRunTip);
+}
+
+void frmLevels::Choose(Choice choice) {
+    const int row = table_->currentRow();
+    if (row < 0 || row >= static_cast<int>(rows_.size())) return;
+    choice_ = choice;
+    chosenLevel_ = rows_[static_cast<std::size_t>(row)].Number;
+    accept();
 }

@@ -44,6 +44,7 @@
 #include "shell/program_info.h"
 #include "shell/recovery_copy.h"
 #include "shell/sound_speed_menu.h"
+#include "shell/watch.h"
 #include "shell/window_placement.h"
 #include "shell/world_driver.h"
 
@@ -241,7 +242,7 @@ void frmMain::UpdateInterface() {
         picView_->setFocus();
     if (state.ClockEnabled && !timAnimate_->isActive()) timAnimate_->start();
     if (!state.ClockEnabled) timAnimate_->stop();
-    timAnimate_->setInterval(ClockInterval(ctx_.SpeedSetting));
+    timAnimate_->setInterval(WatchClockInterval(ctx_));
     caption_ = state.Caption;
     UpdateAppStatus();
     UpdatePointer();
@@ -269,7 +270,7 @@ void frmMain::UpdateAppStatus() {
 
 void frmMain::UpdateSpeed() {
     for (int i = 0; i < 5; ++i) m_.mnuSpeed[static_cast<std::size_t>(i)]->setChecked(i == ctx_.SpeedSetting);
-    timAnimate_->setInterval(ClockInterval(ctx_.SpeedSetting));
+    timAnimate_->setInterval(WatchClockInterval(ctx_));
 }
 
 void frmMain::UpdateLevelList() {
@@ -500,6 +501,11 @@ void frmMain::ViewFocusLost() {
 
 void frmMain::ViewKeyDown(QKeyEvent* event) {
     const int key = VirtualKeyFromQt(event->key(), event->modifiers());
+    if (Watching(ctx_)) {
+        // While a run is watched only the watch's keys count, and a move key takes over.
+        CoreCall call(*this);
+        if (WatchKey(ctx_, key) != WatchKeyUse::TakeOver) return;
+    }
     if (RewindKeyDown(event, key)) return;
     clockStandsAfterRewind_ = false;
     CoreCall call(*this);
@@ -537,6 +543,12 @@ void frmMain::ViewMouseDown(QMouseEvent* event) {
     ctx_.input.PointerY = at.y();
     const int shift = ShiftStateFromQt(event->modifiers());
     clockStandsAfterRewind_ = false;
+    // A button that moves the player takes over a watched run, as a move key does.
+    if (Watching(ctx_) && (button == kLeftButton || button == kRightButton)) {
+        const int bound = ctx_.controls.MouseBindings[button == kLeftButton ? 0 : 1];
+        if ((bound >= action::Left && bound <= action::Drop) || bound == action::TowardsPointer) TakeOver(ctx_);
+        else if (bound != action::PopUpMenu) return;
+    }
     const bool takenByEditor = EditorMouse(0, button, (shift & 1) != 0, at);
     Drive(ctx_, MouseDown, button, shift, at.x(), at.y(), takenByEditor);
 }

@@ -27,6 +27,7 @@
 #include "shell/rewind.h"
 #include "shell/sound_speed_menu.h"
 #include "shell/view_options.h"
+#include "shell/watch.h"
 #include "shell/world_driver.h"
 
 void frmMain::OnTimer() {
@@ -34,7 +35,8 @@ void frmMain::OnTimer() {
     if (HintSearching(ctx_)) return;   // the clock stands while a hint is searched for
     if (clockStandsAfterRewind_) return;   // until the next key after rewinding
     CoreCall call(*this);
-    Drive(ctx_, ClockTick, isActiveWindow());
+    if (Watching(ctx_)) WatchClockTick(ctx_);   // the watched run plays its next step instead
+    else Drive(ctx_, ClockTick, isActiveWindow());
 }
 
 void frmMain::OnHint() {

@@ -11,6 +11,8 @@
 #include "shell/high_scores.h"
 #include "shell/high_scores_dialog.h"
 #include "shell/load_save_dialog.h"
+#include "shell/practice.h"
+#include "shell/watch.h"
 #include "shell/saved_games.h"
 
 bool frmMain::ShowGameDialog(int mode) {
@@ -68,7 +70,16 @@ void frmMain::OnLevels() {
                                                                                              : ctx_.Set.SetPath))
         return;
     frmLevels dialog(ctx_, this);
-    dialog.exec();
+    if (dialog.exec() != QDialog::Accepted) return;
+    const int level = dialog.chosenLevel();
+    switch (dialog.choice()) {
+        case frmLevels::Choice::Practise: StartPractice(ctx_, level); break;
+        case frmLevels::Choice::Watch: WatchSolution(ctx_, level); break;
+        case frmLevels::Choice::WatchBest: WatchBestRun(ctx_, level); break;
+        case frmLevels::Choice::None: break;
+    }
+    UpdateInterface();
+    picView_->setFocus();
 }
 
 void frmMain::OfferHighScore(long score) {

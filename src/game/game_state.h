@@ -70,5 +70,9 @@ struct GameState {
     // enters no high-score table. Cleared by a new game or a test, kept by everything else,
     // rewinding included.
     bool Aided = false;
+    // One level played alone, from the levels window: a failed level is played again with its
+    // lives back, a won one starts again from its introduction, and nothing it scores enters
+    // the high-score table. Kept by a restart, cleared by every other start.
+    bool Practice = false;
     bool operator==(const GameState&) const = default;
 };

@@ -40,6 +40,7 @@ bool StartLevel(GameWorld& world, LevelStart kind, int level) {
     const bool startUp = kind == LevelStart::StartupScreen;
     const bool play = kind != LevelStart::Edit && kind != LevelStart::BackToEditor;
     const bool testing = kind == LevelStart::Test || (kind == LevelStart::Restart && game.Testing);
+    const bool practice = kind == LevelStart::Practice || (kind == LevelStart::Restart && game.Practice);
     if (!startUp && !world.Set.Loaded) return false;
 
     switch (kind) {
@@ -49,6 +50,7 @@ bool StartLevel(GameWorld& world, LevelStart kind, int level) {
             level = world.Set.CurrentLevel + 1;
             break;
         case LevelStart::GoToLevel: case LevelStart::SavedGame: case LevelStart::Edit: break;
+        case LevelStart::Practice: game.InBonusLevel = false; break;
         case LevelStart::BonusLevel:
             // The bonus level starts by the restart path; it keeps what the won level earned.
             game.InBonusLevel = true;
@@ -59,6 +61,7 @@ bool StartLevel(GameWorld& world, LevelStart kind, int level) {
         default: level = 0; break;
     }
     game.Testing = testing;
+    game.Practice = practice;
 
     if (startUp) {
         SetGameMode(world, GameMode::Idle, IntroductionText(world.controls));
@@ -66,7 +69,7 @@ bool StartLevel(GameWorld& world, LevelStart kind, int level) {
         if (level != 0 || testing) {
             if (level < 0) world.Set.CurrentLevel = 1;
             else if (level > 0) world.Set.CurrentLevel = static_cast<std::int16_t>(level);
-            if (testing || level < 0) {
+            if (testing || practice || level < 0) {
                 game.Score = 0;
                 game.Lives = 3;
                 game.InBonusLevel = false;

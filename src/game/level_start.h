@@ -24,6 +24,7 @@ enum class LevelStart : int {
     Test,            // the current level played from the editor, with a fresh score
     BackToEditor,    // the editor again after a test, with the level as it was
     StartupScreen,   // the start-up screen's level, animated behind the introduction
+    Practice,        // the level given alone, with a fresh score and three lives, in practice
 };
 
 // Starts a level of the set in memory (the caller reads the set first) or the start-up

@@ -73,12 +73,14 @@ bool ProceedAfterLevel(GameWorld& world) {
     GameState& game = world.Game;
     if (world.Mode == GameMode::LevelFailed) {
         if (game.Testing) world.Requests.BackToEditor = true;
+        else if (game.Practice) StartLevel(world, LevelStart::Restart);
         else if (!game.SkipDeclined && SkipOffered(world)) world.Requests.Question = WorldQuestion::OfferSkip;
         else StartLevel(world, LevelStart::Restart);
         return true;
     }
     if (world.Mode == GameMode::LevelComplete) {
         if (game.Testing) world.Requests.BackToEditor = true;
+        else if (game.Practice) StartLevel(world, LevelStart::Practice, world.Set.CurrentLevel);   // again, alone
         else if (game.BonusAwarded) StartLevel(world, LevelStart::BonusLevel);
         else if (!IsLastLevel(world)) StartLevel(world, LevelStart::NextLevel);
         else EndGame(world, true);

@@ -77,7 +77,8 @@ void AddGame(Hasher& h, const GameState& g) {
     AddShorts(h, g.Lives, g.TimeLeft, g.LevelLivesAtStart, g.SkipDeclined, g.KeysHeld, g.BonusAwarded,
               g.InBonusLevel, g.Testing, g.BonusCatch, g.PlayerX, g.PlayerY, g.CatcherMove, g.StartX, g.StartY,
               g.ApeCounts[0], g.ApeCounts[1], g.ApeCounts[2], g.ApeCounts[3], g.PlayerDown, g.AttackerX,
-              g.AttackerY, g.AttackDirection, g.FeedCooldown, g.StartGrace, g.Tick, g.BonusSpacing, g.Aided);
+              g.AttackerY, g.AttackDirection, g.FeedCooldown, g.StartGrace, g.Tick, g.BonusSpacing, g.Aided,
+              g.Practice);
     h.AddText(g.TypedKeys.View());
     for (const FlyingSlot& slot : g.FlyingSlots) AddShorts(h, slot.X, slot.Y, slot.Code, slot.W, slot.H);
 }

@@ -31,7 +31,7 @@ void ForGameFields(Game& g, Visit&& visit) {
     for (auto& slot : g.FlyingSlots) {
         visit(slot.X); visit(slot.Y); visit(slot.Code); visit(slot.W); visit(slot.H);
     }
-    visit(g.BonusSpacing); visit(g.Aided);
+    visit(g.BonusSpacing); visit(g.Aided); visit(g.Practice);
 }
 static_assert(sizeof(GameState) == 212, "GameState changed: store its new fields in ForGameFields");
 

@@ -22,7 +22,8 @@ bool GameInProgress(const Context& ctx) {
 }  // namespace
 
 bool ConfirmLeave(Context& ctx, const std::function<bool()>& saveLevelSet) {
-    if (GameInProgress(ctx) && !ctx.Game.Testing) {
+    // A level practised alone is left without a word: it has no score to enter.
+    if (GameInProgress(ctx) && !ctx.Game.Testing && !ctx.Game.Practice) {
         if (ctx.services.ShowMessage(Ui::Tr(kAbandonGameQuestion), MessageIcon::Question, MessageButtons::YesNo,
                                      kProgramTitle) != MessageAnswer::Yes)
             return false;

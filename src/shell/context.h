@@ -18,6 +18,7 @@
 #include "shell/saved_games.h"
 #include "shell/set_files.h"
 #include "shell/solution_file.h"
+#include "shell/watch.h"
 
 class HintSearch;
 
@@ -47,4 +48,5 @@ struct Context : GameWorld, Screen {
     RecoveryState Recovery;      // what the recovery copy holds
     std::vector<WaitingSolution> WaitingSolutions;   // won tests kept once the set is saved as tested
     std::shared_ptr<HintSearch> Hint;   // a hint being searched for on its worker thread
+    WatchState Watch;                   // a run being watched in the window
 };

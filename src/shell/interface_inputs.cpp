@@ -7,6 +7,7 @@ InterfaceInputs InterfaceInputsOf(const Context& ctx, int lastSavedSlot, const s
     InterfaceInputs in;
     in.Mode = ctx.Mode;
     in.Testing = ctx.Game.Testing;
+    in.Practice = ctx.Game.Practice;
     in.InBonusLevel = ctx.Game.InBonusLevel;
     in.LevelTicks = ctx.Game.LevelTicks;
     in.LevelCount = static_cast<int>(ctx.Set.Levels.size());

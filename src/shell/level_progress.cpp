@@ -89,7 +89,7 @@ bool RecordWin(ProgressTable& table, const std::string& setPath, int level, cons
 
 void NoteLevelWon(Context& ctx) {
     const PlayRecording& recording = ctx.Recording;
-    if (!recording.Won || recording.Testing || ctx.Progress.Path.empty()) return;
+    if (!recording.Won || recording.Testing || recording.Watched || ctx.Progress.Path.empty()) return;
     const int level = recording.Level;
     if (level < 1 || level > static_cast<int>(ctx.Set.Levels.size())) return;
     const int steps = StepsOf(recording.Actions);

@@ -10,18 +10,20 @@
 #include "platform/text_utils.h"
 #include "shell/context.h"
 #include "shell/level_progress.h"
+#include "shell/practice.h"
 #include "shell/solution_file.h"
 
 namespace {
 
 constexpr std::size_t kMaxSolutionsFile = 4 * 1024 * 1024;
 
-// The solution's steps per level, from the solutions file beside the set.
-std::map<int, int> ParSteps(const std::string& setPath) {
-    std::map<int, int> par;
-    if (setPath.empty()) return par;
+}  // namespace
+
+std::map<int, RecordedRun> SolutionLines(const std::string& setPath) {
+    std::map<int, RecordedRun> solutions;
+    if (setPath.empty()) return solutions;
     const auto text = ReadFilePrefix(SolutionsPathOf(setPath), kMaxSolutionsFile, nullptr);
-    if (!text) return par;
+    if (!text) return solutions;
     std::istringstream lines(*text);
     std::string line;
     while (std::getline(lines, line)) {
@@ -32,13 +34,11 @@ std::map<int, int> ParSteps(const std::string& setPath) {
         std::string actions;
         if (fields >> level >> seed && std::getline(fields >> std::ws, actions)) {
             if (!actions.empty() && actions.back() == '\r') actions.pop_back();
-            par[level] = StepsOf(actions);
+            solutions[level] = RecordedRun{seed, std::move(actions)};
         }
     }
-    return par;
+    return solutions;
 }
-
-}  // namespace
 
 int StepsOf(const std::string& actions) {
     const auto parsed = ParseReplayActions(actions, nullptr);
@@ -53,7 +53,7 @@ std::string LevelTimeText(int steps) { return TimeText(steps / 8); }
 
 std::vector<LevelsWindowRow> LevelsWindowRows(const Context& ctx) {
     std::vector<LevelsWindowRow> rows;
-    const std::map<int, int> par = ParSteps(ctx.Set.SetPath);
+    const std::map<int, RecordedRun> solutions = SolutionLines(ctx.Set.SetPath);
     for (int n = 1; n <= static_cast<int>(ctx.Set.Levels.size()); ++n) {
         const std::string& text = ctx.Set.Levels[static_cast<std::size_t>(n - 1)];
         LevelsWindowRow row;
@@ -64,7 +64,12 @@ std::vector<LevelsWindowRow> LevelsWindowRows(const Context& ctx) {
             row.BestTime = LevelTimeText(progress->BestSteps);
             row.BestScore = DecimalText(progress->BestScore);
         }
-        if (const auto found = par.find(n); found != par.end()) row.Par = LevelTimeText(found->second);
+        if (const auto found = solutions.find(n); found != solutions.end()) {
+            row.Par = LevelTimeText(StepsOf(found->second.Actions));
+            row.HasSolution = true;
+        }
+        row.CanPractise = PracticeOpen(ctx, n);
+        row.HasBestRun = BestRunOf(ctx, n).has_value();
         rows.push_back(std::move(row));
     }
     return rows;

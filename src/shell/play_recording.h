@@ -22,6 +22,7 @@ struct PlayRecording {
     bool Finished = false;     // the recorded play has ended (won or not)
     bool Won = false;          // ... with the level won
     bool Testing = false;      // the level was played from the editor
+    bool Watched = false;      // a run being watched, not played: its win counts for nothing
     int Level = 0;             // the level's number in its set
     std::uint64_t Seed = 0;
     std::string Actions;

@@ -56,13 +56,13 @@ void PointAtReplayedCell(Context& ctx, const ReplayHost& host) {
 
 }  // namespace
 
-bool StartReplay(Context& ctx, int level, unsigned long long seed) {
+bool StartReplay(Context& ctx, int level, unsigned long long seed, LevelStart kind) {
     ctx.rng.Seed(seed);
     ctx.Game.Score = 0;
     ctx.Game.Lives = 3;
     ctx.Game.InBonusLevel = false;
     ctx.Game.Aided = false;
-    if (!EnterLevel(ctx, LevelStart::GoToLevel, level)) return false;
+    if (!EnterLevel(ctx, kind, level)) return false;
     const bool proceeded = RunRule(ctx, Proceed);
     FollowHistory(ctx, GameMode::LevelIntro, {});
     return proceeded;
@@ -79,5 +79,11 @@ void ApplyReplayAction(Context& ctx, ReplayHost& host, const ReplayAction& repla
     PointAtReplayedCell(ctx, host);
     RunReplayActionRules(replayAction, GameClockRuns(ctx.Mode),
                          [&](auto rule, auto... args) { RunRule(ctx, rule, args...); });
+    // A run watched in the window is written down as it is played, so that a player taking
+    // over goes on with a recording that replays from the level's start.
+    if (ctx.Recording.Active) {
+        ctx.Recording.Actions += FormatReplayAction(replayAction);
+        EndRecordingIfLeft(ctx);
+    }
     FollowHistory(ctx, before, {replayAction});
 }

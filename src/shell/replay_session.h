@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/level_start.h"
 #include "game/play_actions.h"
 #include "platform/memory_settings_storage.h"
 #include "platform/services.h"
@@ -60,8 +61,9 @@ struct HeadlessSession {
     Context ctx{services, storage};
 };
 
-// Seeds the generator and starts a new game at the level, past its introduction.
-bool StartReplay(Context& ctx, int level, unsigned long long seed);
+// Seeds the generator and starts a new game at the level (or the level alone in practice,
+// for a run watched in the window), past its introduction.
+bool StartReplay(Context& ctx, int level, unsigned long long seed, LevelStart kind = LevelStart::GoToLevel);
 // One action, through RunRule as the window's event would run it; "<" takes the one before
 // back (every other action, whatever it did, is one to take back).
 void ApplyReplayAction(Context& ctx, ReplayHost& host, const ReplayAction& replayAction);

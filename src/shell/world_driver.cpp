@@ -139,6 +139,7 @@ void FollowEvent(Context& ctx, GameMode before) {
     CarryOut(ctx);
     EndRecordingIfLeft(ctx);
     FollowHistory(ctx, before, played);
+    FollowWatch(ctx);
     OfferToKeepSolution(ctx);
 }
 
@@ -151,6 +152,7 @@ void FollowHistory(Context& ctx, GameMode before, const std::vector<ReplayAction
 }
 
 bool EnterLevel(Context& ctx, LevelStart kind, int level) {
+    StopWatching(ctx);   // a run being watched ends with any other level started
     const bool edit = kind == LevelStart::Edit || kind == LevelStart::BackToEditor;
     if (kind != LevelStart::StartupScreen && !MakeSetReady(ctx, !edit)) return false;
     // Every level the editor starts gets its tools back at their start: palette item 1, its

@@ -90,6 +90,8 @@ TEST_F(InfoBarTest, StepRedrawsOnlyTheValuesThatChanged) {
         {"score", [](GameState& g) { g.Score = 12345678; }},
         {"status", [](GameState& g) { g.KeysHeld = 1; }},
         {"aided", [](GameState& g) { g.Aided = true; }},   // the mark of a rewound game, beside the lives
+        // The same place marks a level practised alone (the time put back within its second).
+        {"aided", [](GameState& g) { g.Practice = true; g.TimeLeft = 33; }},
     };
     for (const Change& change : changes) {
         for (const Field& f : fields) Mark(f.x, f.y);

@@ -132,3 +132,32 @@ TEST_F(OverlayTest, CompletingTheStandardSetNamesTheProgram) {
 }
 
 }  // namespace
+
+namespace {
+
+// The banner of a watched run: a black strip across the view, away from the player, and
+// nothing when there is no banner.
+TEST_F(OverlayTest, TheBannerLiesAcrossTheViewAwayFromThePlayer) {
+    constexpr Pixel kRed = Rgb(255, 0, 0);
+    ctx.display.Banner = "Watching";
+    const int first = view.ViewTop, last = view.ViewTop + view.ViewHeight - 1;
+    const int left = view.ViewLeft, right = view.ViewLeft + view.ViewWidth - 1;
+    struct Case { int playerRow; bool atTop; };
+    for (const Case c : {Case{8, true}, Case{1, false}}) {
+        ctx.window.Fill(kRed);
+        ctx.Game.PlayerY = static_cast<std::int16_t>(c.playerRow);
+        ShowBanner(ctx);
+        const int near = c.atTop ? first : last, far = c.atTop ? last : first;
+        EXPECT_EQ(ctx.window.GetPixel(left, near), kBlackPixel) << c.playerRow;
+        EXPECT_EQ(ctx.window.GetPixel(right, near), kBlackPixel) << c.playerRow;
+        EXPECT_EQ(ctx.window.GetPixel(left, far), kRed) << c.playerRow;
+        EXPECT_EQ(ctx.window.GetPixel(left, (first + last) / 2), kRed) << c.playerRow;   // a strip, not the view
+    }
+    ctx.display.Banner.clear();
+    ctx.window.Fill(kRed);
+    ShowBanner(ctx);
+    EXPECT_EQ(ctx.window.GetPixel(left, first), kRed);
+    EXPECT_EQ(ctx.window.GetPixel(left, last), kRed);
+}
+
+}  // namespace

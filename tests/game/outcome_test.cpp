@@ -235,3 +235,68 @@ TEST_F(OutcomeTest, AnAbandonedGameIsOverAndOffersItsScore) {
 }
 
 }  // namespace
+
+namespace {
+
+// A level practised alone: it starts fresh at the level given, a failed attempt starts it
+// again with the lives it began with (no skip offered, however long it took), and a win, even
+// one that earned the bonus star, starts the same level again instead of the next or the bonus.
+class PracticeOutcome : public OutcomeTest {
+protected:
+    void StartPractice(int level) {
+        ctx.Game.Score = 900;   // what a game before it had: not carried into practice
+        ctx.Game.Lives = 1;
+        ASSERT_TRUE(RunRule(ctx, StartLevel, LevelStart::Practice, level));
+        ASSERT_TRUE(ctx.Game.Practice);
+        ASSERT_TRUE(RunRule(ctx, Proceed));
+        ASSERT_EQ(ctx.Mode, GameMode::Playing);
+    }
+};
+
+TEST_F(PracticeOutcome, AFailedAttemptStartsAgainWithItsLivesAndAWinStartsTheSameLevel) {
+    UseLevels({kWalledApesLevel, kWalledApesLevel, kWalledApesLevel});
+    StartPractice(2);
+    EXPECT_EQ(ctx.Set.CurrentLevel, 2);
+    EXPECT_EQ(ctx.Game.Score, 0);
+    EXPECT_EQ(ctx.Game.Lives, 3);
+
+    ctx.Game.Lives = 0;                    // every life lost on the way
+    ctx.Game.LevelTicks = 20000;           // long enough for the skip offer in a game
+    RunRule(ctx, EndLevel, false);
+    ASSERT_EQ(ctx.Mode, GameMode::LevelFailed);
+    ASSERT_TRUE(RunRule(ctx, Proceed));
+    EXPECT_EQ(ctx.Mode, GameMode::LevelIntro);
+    EXPECT_EQ(ctx.Set.CurrentLevel, 2);
+    EXPECT_EQ(ctx.Game.Lives, 3);
+    EXPECT_TRUE(ctx.Game.Practice);
+    EXPECT_TRUE(services.messages.empty());
+
+    ASSERT_TRUE(RunRule(ctx, Proceed));
+    MakeSharesEqual();
+    ctx.Game.BonusAwarded = true;
+    RunRule(ctx, GameStep, action::None);
+    ASSERT_EQ(ctx.Mode, GameMode::LevelComplete);
+    EXPECT_GT(ctx.Game.Score, 0);
+    ASSERT_TRUE(RunRule(ctx, Proceed));
+    EXPECT_EQ(ctx.Mode, GameMode::LevelIntro);
+    EXPECT_EQ(ctx.Set.CurrentLevel, 2);
+    EXPECT_FALSE(ctx.Game.InBonusLevel);
+    EXPECT_TRUE(ctx.Game.Practice);
+    EXPECT_EQ(ctx.Game.Score, 0);
+    EXPECT_TRUE(host.highScores.empty());
+}
+
+TEST_F(PracticeOutcome, ARestartKeepsPracticeAndEveryOtherStartEndsIt) {
+    UseLevels({kWalledApesLevel, kWalledApesLevel});
+    const LevelStart others[] = {LevelStart::NewGame, LevelStart::GoToLevel, LevelStart::NextLevel,
+                                 LevelStart::Test, LevelStart::SavedGame};
+    for (const LevelStart other : others) {
+        StartPractice(1);
+        ASSERT_TRUE(RunRule(ctx, StartLevel, LevelStart::Restart, 0));
+        EXPECT_TRUE(ctx.Game.Practice);
+        ASSERT_TRUE(RunRule(ctx, StartLevel, other, 1));
+        EXPECT_FALSE(ctx.Game.Practice) << static_cast<int>(other);
+    }
+}
+
+}  // namespace

@@ -52,6 +52,7 @@ const FieldChange kFieldChanges[] = {
     {"BonusAwarded", [](PlayState& s) { s.Game.BonusAwarded = true; }},
     {"InBonusLevel", [](PlayState& s) { s.Game.InBonusLevel = true; }},
     {"Testing", [](PlayState& s) { s.Game.Testing = true; }},
+    {"Practice", [](PlayState& s) { s.Game.Practice = true; }},
     {"BonusCatch", [](PlayState& s) { s.Game.BonusCatch = 1; }},
     {"PlayerX", [](PlayState& s) { s.Game.PlayerX = 5; }},
     {"PlayerY", [](PlayState& s) { s.Game.PlayerY = 5; }},
