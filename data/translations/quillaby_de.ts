@@ -323,6 +323,70 @@
         <source>A bit of everything. Good luck!</source>
         <translation>Von allem etwas. Viel Glück!</translation>
     </message>
+    <message>
+        <source>Ferry</source>
+        <translation>Die Fähre</translation>
+    </message>
+    <message>
+        <source>A raft carries you once. Feed the near ape first.</source>
+        <translation>Ein Floß trägt dich nur einmal. Füttere zuerst den nahen Affen.</translation>
+    </message>
+    <message>
+        <source>Three Shores</source>
+        <translation>Drei Ufer</translation>
+    </message>
+    <message>
+        <source>Two lakes, two rafts, three apes: plan every crossing.</source>
+        <translation>Zwei Seen, zwei Flöße, drei Affen: plane jede Überfahrt.</translation>
+    </message>
+    <message>
+        <source>The Last Raft</source>
+        <translation>Das letzte Floß</translation>
+    </message>
+    <message>
+        <source>Once across, there is no way back.</source>
+        <translation>Einmal drüben, gibt es keinen Weg zurück.</translation>
+    </message>
+    <message>
+        <source>Rocks by the Shafts</source>
+        <translation>Felsen an den Schächten</translation>
+    </message>
+    <message>
+        <source>A rock pushed up a shaft never comes down.</source>
+        <translation>Ein Felsen, den du in einen Schacht schiebst, kommt nie wieder heraus.</translation>
+    </message>
+    <message>
+        <source>Stepping Stones</source>
+        <translation>Trittsteine</translation>
+    </message>
+    <message>
+        <source>Cages sunk in a lake make a path: two in a line.</source>
+        <translation>Im See versenkte Käfige ergeben einen Weg: zwei in einer Reihe.</translation>
+    </message>
+    <message>
+        <source>Cage Walk</source>
+        <translation>Käfigpfad</translation>
+    </message>
+    <message>
+        <source>A cage pushed to the wrong place stays there.</source>
+        <translation>Ein Käfig, den du an die falsche Stelle schiebst, bleibt dort.</translation>
+    </message>
+    <message>
+        <source>Far Shore</source>
+        <translation>Das ferne Ufer</translation>
+    </message>
+    <message>
+        <source>Two cages, one above the other, make a bridge.</source>
+        <translation>Zwei Käfige übereinander ergeben eine Brücke.</translation>
+    </message>
+    <message>
+        <source>The Long Way Round</source>
+        <translation>Der lange Umweg</translation>
+    </message>
+    <message>
+        <source>Two cages make a bridge. The apes wait far away.</source>
+        <translation>Zwei Käfige ergeben eine Brücke. Die Affen warten weit weg.</translation>
+    </message>
 </context>
 <context>
     <name>Ui</name>
@@ -1846,6 +1910,126 @@ Sie hat %1 Zustände in %2 untersucht.</translation>
         <source>Creatures and apes that move at random, and a level without a time limit, make the search much longer.</source>
         <translation>Tiere und Affen, die sich zufällig bewegen, und ein Level ohne Zeitlimit machen die Suche viel länger.</translation>
     </message>
+    <message>
+        <source>Practice</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Practice: level %1</source>
+        <translation>Übung: Level %1</translation>
+    </message>
+    <message>
+        <source>any key: practise it again</source>
+        <translation>beliebige Taste: noch einmal üben</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Left shoulder</source>
+        <translation>Linke Schultertaste</translation>
+    </message>
+    <message>
+        <source>Right shoulder</source>
+        <translation>Rechte Schultertaste</translation>
+    </message>
+    <message>
+        <source>Left stick press</source>
+        <translation>Linken Stick drücken</translation>
+    </message>
+    <message>
+        <source>Right stick press</source>
+        <translation>Rechten Stick drücken</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>Steuerkreuz oben</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>Steuerkreuz unten</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>Steuerkreuz links</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>Steuerkreuz rechts</translation>
+    </message>
+    <message>
+        <source>Stick up</source>
+        <translation>Stick nach oben</translation>
+    </message>
+    <message>
+        <source>Stick down</source>
+        <translation>Stick nach unten</translation>
+    </message>
+    <message>
+        <source>Stick left</source>
+        <translation>Stick nach links</translation>
+    </message>
+    <message>
+        <source>Stick right</source>
+        <translation>Stick nach rechts</translation>
+    </message>
+    <message>
+        <source>You can only use each pad button for one control.</source>
+        <translation>Du kannst jede Gamepad-Taste nur für eine Steuerung verwenden.</translation>
+    </message>
+    <message>
+        <source>&amp;Practise</source>
+        <translation>&amp;Üben</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Ansehen</translation>
+    </message>
+    <message>
+        <source>Watch my &amp;best</source>
+        <translation>Meinen &amp;besten Lauf ansehen</translation>
+    </message>
+    <message>
+        <source>Play this level alone: no lives lost for good, no high score</source>
+        <translation>Dieses Level allein spielen: kein Leben geht endgültig verloren, kein Eintrag in der Bestenliste</translation>
+    </message>
+    <message>
+        <source>Reach this level in the game first: solve the level before it</source>
+        <translation>Erreiche dieses Level zuerst im Spiel: Löse das Level davor</translation>
+    </message>
+    <message>
+        <source>Watch the level&apos;s solution</source>
+        <translation>Die Lösung des Levels ansehen</translation>
+    </message>
+    <message>
+        <source>This set has no solution for this level</source>
+        <translation>Diese Level-Sammlung hat keine Lösung für dieses Level</translation>
+    </message>
+    <message>
+        <source>Watch your best run of this level</source>
+        <translation>Deinen besten Lauf in diesem Level ansehen</translation>
+    </message>
+    <message>
+        <source>You have not solved this level yet</source>
+        <translation>Du hast dieses Level noch nicht gelöst</translation>
+    </message>
+    <message>
+        <source>Watching at %1× — 1/2/4: speed, Space: pause, . : one step, a move key: take over</source>
+        <translation>Zuschauen mit %1× — 1/2/4: Tempo, Leertaste: Pause, . : ein Schritt, Bewegungstaste: selbst spielen</translation>
+    </message>
+    <message>
+        <source>Watching, paused — Space: go on, . : one step, a move key: take over</source>
+        <translation>Zuschauen, angehalten — Leertaste: weiter, . : ein Schritt, Bewegungstaste: selbst spielen</translation>
+    </message>
+    <message>
+        <source>This run cannot be played back.</source>
+        <translation>Dieser Lauf kann nicht abgespielt werden.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -1902,6 +2086,10 @@ Sie hat %1 Zustände in %2 untersucht.</translation>
     <message>
         <source>Mouse controls</source>
         <translation>Maus</translation>
+    </message>
+    <message>
+        <source>Pad controls</source>
+        <translation>Gamepad-Steuerung</translation>
     </message>
 </context>
 <context>

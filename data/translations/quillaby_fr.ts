@@ -323,6 +323,70 @@
         <source>A bit of everything. Good luck!</source>
         <translation>Un peu de tout. Bonne chance&#xa0;!</translation>
     </message>
+    <message>
+        <source>Ferry</source>
+        <translation>Le bac</translation>
+    </message>
+    <message>
+        <source>A raft carries you once. Feed the near ape first.</source>
+        <translation>Un radeau ne vous porte qu’une fois. Nourrissez d’abord le singe le plus proche.</translation>
+    </message>
+    <message>
+        <source>Three Shores</source>
+        <translation>Trois rives</translation>
+    </message>
+    <message>
+        <source>Two lakes, two rafts, three apes: plan every crossing.</source>
+        <translation>Deux lacs, deux radeaux, trois singes : prévoyez chaque traversée.</translation>
+    </message>
+    <message>
+        <source>The Last Raft</source>
+        <translation>Le dernier radeau</translation>
+    </message>
+    <message>
+        <source>Once across, there is no way back.</source>
+        <translation>Une fois de l’autre côté, pas de retour possible.</translation>
+    </message>
+    <message>
+        <source>Rocks by the Shafts</source>
+        <translation>Rochers près des puits</translation>
+    </message>
+    <message>
+        <source>A rock pushed up a shaft never comes down.</source>
+        <translation>Un rocher poussé dans un puits n’en ressort jamais.</translation>
+    </message>
+    <message>
+        <source>Stepping Stones</source>
+        <translation>Pas japonais</translation>
+    </message>
+    <message>
+        <source>Cages sunk in a lake make a path: two in a line.</source>
+        <translation>Des cages coulées dans un lac font un chemin : deux à la suite.</translation>
+    </message>
+    <message>
+        <source>Cage Walk</source>
+        <translation>Le chemin des cages</translation>
+    </message>
+    <message>
+        <source>A cage pushed to the wrong place stays there.</source>
+        <translation>Une cage poussée au mauvais endroit y reste.</translation>
+    </message>
+    <message>
+        <source>Far Shore</source>
+        <translation>La rive lointaine</translation>
+    </message>
+    <message>
+        <source>Two cages, one above the other, make a bridge.</source>
+        <translation>Deux cages l’une au-dessus de l’autre font un pont.</translation>
+    </message>
+    <message>
+        <source>The Long Way Round</source>
+        <translation>Le long détour</translation>
+    </message>
+    <message>
+        <source>Two cages make a bridge. The apes wait far away.</source>
+        <translation>Deux cages font un pont. Les singes attendent loin d’ici.</translation>
+    </message>
 </context>
 <context>
     <name>Ui</name>
@@ -1791,8 +1855,8 @@ States explored: %1<byte value="xd"/>
 Time: %2 of %3</source>
         <translation>Recherche du plus court chemin pour gagner ce niveau…<byte value="xd"/>
 <byte value="xd"/>
-États explorés : %1<byte value="xd"/>
-Temps : %2 sur %3</translation>
+États explorés&#xa0;: %1<byte value="xd"/>
+Temps&#xa0;: %2 sur %3</translation>
     </message>
     <message>
         <source>This level can be won in %1 steps (level time %2).</source>
@@ -1812,11 +1876,11 @@ Temps : %2 sur %3</translation>
     </message>
     <message>
         <source>The level as checked is not saved in %1 yet: a solution you keep is written when you save the set, if the level is then as it was checked.</source>
-        <translation>Le niveau tel que vérifié n’est pas encore enregistré dans %1 : une solution que vous gardez sera écrite lorsque vous enregistrerez l’ensemble de niveaux, si le niveau est alors tel qu’il a été vérifié.</translation>
+        <translation>Le niveau tel que vérifié n’est pas encore enregistré dans %1&#xa0;: une solution que vous gardez sera écrite lorsque vous enregistrerez l’ensemble de niveaux, si le niveau est alors tel qu’il a été vérifié.</translation>
     </message>
     <message>
         <source>This set of levels has not been saved yet: a solution you keep is written beside it when you first save it, if the level is then as it was checked.</source>
-        <translation>Cet ensemble de niveaux n’a pas encore été enregistré : une solution que vous gardez sera écrite à côté de lui lors de son premier enregistrement, si le niveau est alors tel qu’il a été vérifié.</translation>
+        <translation>Cet ensemble de niveaux n’a pas encore été enregistré&#xa0;: une solution que vous gardez sera écrite à côté de lui lors de son premier enregistrement, si le niveau est alors tel qu’il a été vérifié.</translation>
     </message>
     <message>
         <source>This level cannot be won from its start.<byte value="xd"/>
@@ -1833,7 +1897,7 @@ Elle a exploré %2 états.</translation>
     <message>
         <source>The search reached its memory limit of %1 MB without finding a way to win this level.<byte value="xd"/>
 It explored %2 states in %3.</source>
-        <translation>La recherche a atteint sa limite de mémoire de %1 Mo sans trouver comment gagner ce niveau.<byte value="xd"/>
+        <translation>La recherche a atteint sa limite de mémoire de %1&#xa0;Mo sans trouver comment gagner ce niveau.<byte value="xd"/>
 Elle a exploré %2 états en %3.</translation>
     </message>
     <message>
@@ -1845,6 +1909,126 @@ Elle a exploré %1 états en %2.</translation>
     <message>
         <source>Creatures and apes that move at random, and a level without a time limit, make the search much longer.</source>
         <translation>Les créatures et les singes qui se déplacent au hasard, et un niveau sans limite de temps, rendent la recherche beaucoup plus longue.</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Practice: level %1</source>
+        <translation>Exercice : niveau %1</translation>
+    </message>
+    <message>
+        <source>any key: practise it again</source>
+        <translation>une touche : s’exercer encore</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Left shoulder</source>
+        <translation>Gâchette haute gauche</translation>
+    </message>
+    <message>
+        <source>Right shoulder</source>
+        <translation>Gâchette haute droite</translation>
+    </message>
+    <message>
+        <source>Left stick press</source>
+        <translation>Clic du stick gauche</translation>
+    </message>
+    <message>
+        <source>Right stick press</source>
+        <translation>Clic du stick droit</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>Croix haut</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>Croix bas</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>Croix gauche</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>Croix droite</translation>
+    </message>
+    <message>
+        <source>Stick up</source>
+        <translation>Stick vers le haut</translation>
+    </message>
+    <message>
+        <source>Stick down</source>
+        <translation>Stick vers le bas</translation>
+    </message>
+    <message>
+        <source>Stick left</source>
+        <translation>Stick vers la gauche</translation>
+    </message>
+    <message>
+        <source>Stick right</source>
+        <translation>Stick vers la droite</translation>
+    </message>
+    <message>
+        <source>You can only use each pad button for one control.</source>
+        <translation>Vous ne pouvez utiliser chaque bouton de la manette que pour une seule commande.</translation>
+    </message>
+    <message>
+        <source>&amp;Practise</source>
+        <translation>&amp;S’exercer</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Regarder</translation>
+    </message>
+    <message>
+        <source>Watch my &amp;best</source>
+        <translation>Voir ma &amp;meilleure partie</translation>
+    </message>
+    <message>
+        <source>Play this level alone: no lives lost for good, no high score</source>
+        <translation>Jouer ce niveau seul : aucune vie perdue pour de bon, pas de meilleur score</translation>
+    </message>
+    <message>
+        <source>Reach this level in the game first: solve the level before it</source>
+        <translation>Atteignez d’abord ce niveau dans le jeu : résolvez le niveau précédent</translation>
+    </message>
+    <message>
+        <source>Watch the level&apos;s solution</source>
+        <translation>Regarder la solution du niveau</translation>
+    </message>
+    <message>
+        <source>This set has no solution for this level</source>
+        <translation>Cet ensemble de niveaux n’a pas de solution pour ce niveau</translation>
+    </message>
+    <message>
+        <source>Watch your best run of this level</source>
+        <translation>Regarder votre meilleure partie de ce niveau</translation>
+    </message>
+    <message>
+        <source>You have not solved this level yet</source>
+        <translation>Vous n’avez pas encore résolu ce niveau</translation>
+    </message>
+    <message>
+        <source>Watching at %1× — 1/2/4: speed, Space: pause, . : one step, a move key: take over</source>
+        <translation>Lecture à %1× — 1/2/4 : vitesse, Espace : pause, . : un pas, une touche de direction : prendre la main</translation>
+    </message>
+    <message>
+        <source>Watching, paused — Space: go on, . : one step, a move key: take over</source>
+        <translation>Lecture en pause — Espace : continuer, . : un pas, une touche de direction : prendre la main</translation>
+    </message>
+    <message>
+        <source>This run cannot be played back.</source>
+        <translation>Cette partie ne peut pas être rejouée.</translation>
     </message>
 </context>
 <context>
@@ -1902,6 +2086,10 @@ Elle a exploré %1 états en %2.</translation>
     <message>
         <source>Mouse controls</source>
         <translation>Souris</translation>
+    </message>
+    <message>
+        <source>Pad controls</source>
+        <translation>Commandes de la manette</translation>
     </message>
 </context>
 <context>
