@@ -1,7 +1,8 @@
 // Level › Check this level in the real window: the progress dialog closes by itself when the
-// search ends and the result is told; Keep writes the run beside the set; Cancel on a level
-// that takes long closes the dialog at once and leaves the editor as it was; a level that
-// breaks a rule gets its message and no search. With QUILLABY_CHECK_SHOTS naming a folder,
+// search ends and the result is told; Keep writes the run beside the set; Watch plays the win
+// as a test of the level that goes back to the editor as it was; Cancel on a level that takes
+// long closes the dialog at once and leaves the editor as it was; a level that breaks a rule
+// gets its message and no search. With QUILLABY_CHECK_SHOTS naming a folder,
 // pictures of the progress dialog and of the result are saved there.
 
 #include <QElapsedTimer>
@@ -13,6 +14,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "shell/check_level.h"
+#include "shell/sound_speed_menu.h"
+#include "shell/watch.h"
 #include "test_levels.h"
 #include "window_fixture.h"
 
@@ -52,7 +56,45 @@ protected:
             EXPECT_TRUE(widget->grab().save(QString("%1/%2.png").arg(shots, name)));
         }
     }
+    // The editor with a change of its own in its history, not yet in the set; then the
+    // check, whose result's Watch button is pressed.
+    void EditChangeAndWatch() {
+        Edit(kCorridorLevel);
+        Action("mnuFlipLevel_0")->trigger();
+        ASSERT_FALSE(ctx->Editor.History.UndoName().empty());
+        ASSERT_TRUE(ctx->Set.Modified);
+        drawnText = LevelToText(ctx->Level);
+        undoName = ctx->Editor.History.UndoName();
+        ASSERT_NE(ctx->Set.Levels[0], drawnText);
+        WhenModal("msgCheckResult", [this](QWidget* modal) {
+            told = static_cast<QMessageBox*>(modal)->text();
+            auto* watch = modal->findChild<QPushButton*>("cmdWatch");
+            if (watch != nullptr) watch->click();
+            else static_cast<QMessageBox*>(modal)->close();
+        });
+        Press(Qt::Key_K, Qt::ControlModifier);
+        Activate();
+        ASSERT_TRUE(Watching(*ctx));
+    }
+    // Back in the editor as after any test: the level as drawn, stored into the set as a test
+    // stores it, the history and the modified flag as they were.
+    void ExpectTheEditorAsBefore() {
+        EXPECT_EQ(ctx->Mode, GameMode::Editing);
+        EXPECT_FALSE(ctx->Game.Testing);
+        EXPECT_FALSE(Watching(*ctx));
+        EXPECT_TRUE(ctx->display.Banner.empty());
+        EXPECT_EQ(LevelToText(ctx->Level), drawnText);
+        EXPECT_EQ(ctx->Set.Levels.size(), 1u);
+        EXPECT_EQ(ctx->Set.Levels[0], drawnText);
+        EXPECT_EQ(ctx->Editor.History.UndoName(), undoName);
+        EXPECT_TRUE(ctx->Set.Modified);
+        EXPECT_TRUE(ctx->WaitingSolutions.empty());
+        EXPECT_TRUE(ctx->Progress.Table.empty());
+    }
     std::string setPath;
+    LevelText drawnText;
+    std::string undoName;
+    QString told;   // the check's result
 };
 
 TEST_F(CheckLevelWindowTest, TheSearchEndsAndTheWinIsToldAndKept) {
@@ -74,12 +116,82 @@ TEST_F(CheckLevelWindowTest, TheSearchEndsAndTheWinIsToldAndKept) {
         << told.toStdString();
     EXPECT_TRUE(told.endsWith("A solution you keep is written into check.solutions.")) << told.toStdString();
     EXPECT_TRUE(keepOffered);
-    EXPECT_FALSE(watchOffered);
+    EXPECT_TRUE(watchOffered);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     // The level was saved as checked: the run went beside the set at once.
     const std::string solutions = folder.Read("check.solutions");
     EXPECT_NE(solutions.find("\n1 1 "), std::string::npos) << solutions;
     EXPECT_FALSE(ctx->Set.Modified);
+}
+
+// Watch plays the win found, from the check's seed, as a test of the level: to its win at
+// four times the speed, with nothing to keep and nothing in the progress, and any key then
+// goes back to the editor as it was.
+TEST_F(CheckLevelWindowTest, TheWinWatchedPlaysToItsWinAndGoesBackToTheEditor) {
+    ctx->Progress.Path = folder.File("data/progress.txt");
+    EditChangeAndWatch();
+    EXPECT_TRUE(ctx->Game.Testing);
+    EXPECT_FALSE(ctx->Game.Practice);
+    EXPECT_EQ(ctx->Mode, GameMode::Playing);
+    EXPECT_EQ(ctx->Recording.Seed, kCheckSeed);
+    EXPECT_FALSE(ctx->display.Banner.empty());
+    Press(Qt::Key_4);
+    EXPECT_EQ(ctx->Watch.Speed, 4);
+    EXPECT_EQ(Clock()->interval(), ClockInterval(ctx->SpeedSetting) / 4);
+    Tick(5);
+    EXPECT_NE(ctx->display.Banner.find("4\u00d7"), std::string::npos);
+    SaveShot(window.get(), "check-watch-4x");
+    for (int i = 0; i < 40 && Watching(*ctx); ++i) Tick();
+    EXPECT_FALSE(Watching(*ctx));
+    EXPECT_EQ(ctx->Mode, GameMode::LevelComplete);
+    EXPECT_TRUE(ctx->Game.Testing);
+    // The whole run found, as the result told its length.
+    const std::string steps = std::to_string(StepsOf(ctx->Recording.Actions));
+    EXPECT_TRUE(told.startsWith(QString::fromStdString("This level can be won in " + steps + " steps")))
+        << told.toStdString();
+    EXPECT_TRUE(ctx->display.Banner.empty());
+    EXPECT_EQ(Clock()->interval(), ClockInterval(ctx->SpeedSetting));
+    SaveShot(window.get(), "check-watch-won");
+    // A run watched is no win of the player's: no offer to keep it.
+    EXPECT_TRUE(services.MessageTexts().empty());
+    for (int i = 0; i < 20 && ctx->Mode == GameMode::LevelComplete; ++i) Tick();
+    Press(Qt::Key_Space);
+    ExpectTheEditorAsBefore();
+    EXPECT_FALSE(std::filesystem::exists(ctx->Progress.Path));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("check.solutions")));
+}
+
+// The test command while the run plays leaves it for the editor, as it leaves any test.
+TEST_F(CheckLevelWindowTest, LeavingTheWatchedWinGoesBackToTheEditor) {
+    EditChangeAndWatch();
+    Tick(3);
+    ASSERT_TRUE(Watching(*ctx));
+    Action("mnuTestLevel")->trigger();
+    ExpectTheEditorAsBefore();
+}
+
+// A move key takes over: the editor's test goes on from that step, the clock no longer plays
+// the run, and the test command goes back to the editor.
+TEST_F(CheckLevelWindowTest, TakingOverTheWatchedWinGoesOnAsTheEditorsTest) {
+    EditChangeAndWatch();
+    Tick(3);
+    const std::string watched = ctx->Recording.Actions;
+    const int x = ctx->Game.PlayerX, y = ctx->Game.PlayerY;
+    Press(Qt::Key_Up);
+    EXPECT_FALSE(Watching(*ctx));
+    EXPECT_TRUE(ctx->Game.Testing);
+    EXPECT_FALSE(ctx->Game.Practice);
+    EXPECT_EQ(ctx->Mode, GameMode::Playing);
+    EXPECT_FALSE(ctx->Recording.Watched);
+    EXPECT_EQ(ctx->Recording.Actions, watched + "U");
+    EXPECT_EQ(ctx->Game.PlayerX, x);
+    EXPECT_EQ(ctx->Game.PlayerY, y - 1);
+    const std::size_t next = ctx->Watch.Next;
+    Tick(3);
+    EXPECT_EQ(ctx->Watch.Next, next);
+    EXPECT_EQ(ctx->Game.PlayerY, y - 1);
+    Action("mnuTestLevel")->trigger();
+    ExpectTheEditorAsBefore();
 }
 
 TEST_F(CheckLevelWindowTest, ALevelThatCannotBeWonIsToldSoWithNothingToKeep) {
