@@ -67,7 +67,7 @@ protected:
         undoName = ctx->Editor.History.UndoName();
         ASSERT_NE(ctx->Set.Levels[0], drawnText);
         WhenModal("msgCheckResult", [this](QWidget* modal) {
-            told = static_cast<QMessageBox*>(modal)->text();
+            result = static_cast<QMessageBox*>(modal)->text();
             auto* watch = modal->findChild<QPushButton*>("cmdWatch");
             if (watch != nullptr) watch->click();
             else static_cast<QMessageBox*>(modal)->close();
@@ -94,7 +94,7 @@ protected:
     std::string setPath;
     LevelText drawnText;
     std::string undoName;
-    QString told;   // the check's result
+    QString result;   // the check's result, as told
 };
 
 TEST_F(CheckLevelWindowTest, TheSearchEndsAndTheWinIsToldAndKept) {
@@ -147,8 +147,8 @@ TEST_F(CheckLevelWindowTest, TheWinWatchedPlaysToItsWinAndGoesBackToTheEditor) {
     EXPECT_TRUE(ctx->Game.Testing);
     // The whole run found, as the result told its length.
     const std::string steps = std::to_string(StepsOf(ctx->Recording.Actions));
-    EXPECT_TRUE(told.startsWith(QString::fromStdString("This level can be won in " + steps + " steps")))
-        << told.toStdString();
+    EXPECT_TRUE(result.startsWith(QString::fromStdString("This level can be won in " + steps + " steps")))
+        << result.toStdString();
     EXPECT_TRUE(ctx->display.Banner.empty());
     EXPECT_EQ(Clock()->interval(), ClockInterval(ctx->SpeedSetting));
     SaveShot(window.get(), "check-watch-won");
