@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/qt/qt_text_drawer.h"
 #include "shell/check_level.h"
 #include "shell/sound_speed_menu.h"
 #include "shell/watch.h"
@@ -59,6 +60,7 @@ protected:
     // The editor with a change of its own in its history, not yet in the set; then the
     // check, whose result's Watch button is pressed.
     void EditChangeAndWatch() {
+        ctx->textDrawer = &text_;   // the banner in the desktop's font, as the program draws it
         Edit(kCorridorLevel);
         Action("mnuFlipLevel_0")->trigger();
         ASSERT_FALSE(ctx->Editor.History.UndoName().empty());
@@ -95,6 +97,7 @@ protected:
     LevelText drawnText;
     std::string undoName;
     QString result;   // the check's result, as told
+    QtTextDrawer text_;
 };
 
 TEST_F(CheckLevelWindowTest, TheSearchEndsAndTheWinIsToldAndKept) {
