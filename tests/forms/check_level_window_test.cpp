@@ -92,6 +92,8 @@ protected:
         EXPECT_TRUE(ctx->Set.Modified);
         EXPECT_TRUE(ctx->WaitingSolutions.empty());
         EXPECT_TRUE(ctx->Progress.Table.empty());
+        // Nothing asked: a run watched to its win is no win of the player's to keep.
+        EXPECT_TRUE(services.MessageTexts().empty());
     }
     std::string setPath;
     LevelText drawnText;
@@ -155,8 +157,6 @@ TEST_F(CheckLevelWindowTest, TheWinWatchedPlaysToItsWinAndGoesBackToTheEditor) {
     EXPECT_TRUE(ctx->display.Banner.empty());
     EXPECT_EQ(Clock()->interval(), ClockInterval(ctx->SpeedSetting));
     SaveShot(window.get(), "check-watch-won");
-    // A run watched is no win of the player's: no offer to keep it.
-    EXPECT_TRUE(services.MessageTexts().empty());
     for (int i = 0; i < 20 && ctx->Mode == GameMode::LevelComplete; ++i) Tick();
     Press(Qt::Key_Space);
     ExpectTheEditorAsBefore();
