@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "platform/qt/qt_text_drawer.h"
 #include "shell/check_level.h"
@@ -195,6 +196,36 @@ TEST_F(CheckLevelWindowTest, TakingOverTheWatchedWinGoesOnAsTheEditorsTest) {
     EXPECT_EQ(ctx->Game.PlayerY, y - 1);
     Action("mnuTestLevel")->trigger();
     ExpectTheEditorAsBefore();
+}
+
+// Taken over after two steps and played on with the run's own moves: the win is the test's,
+// and offered for keeping as a test's win is, with the watched steps in the run.
+TEST_F(CheckLevelWindowTest, AWinAfterTakingOverIsATestWin) {
+    EditChangeAndWatch();
+    std::string run;
+    for (const ReplayAction& action : ctx->Watch.Actions) run += FormatReplayAction(action);
+    Tick(2);
+    const std::map<char, int> keys = {{'L', Qt::Key_Left}, {'R', Qt::Key_Right}, {'U', Qt::Key_Up}, {'D', Qt::Key_Down}};
+    for (std::size_t i = 2; i < run.size() && ctx->Mode == GameMode::Playing; ++i) {
+        if (run[i] == '.') {
+            Tick();
+            continue;
+        }
+        ASSERT_TRUE(keys.count(run[i]) != 0) << run;
+        Press(keys.at(run[i]));
+        ASSERT_FALSE(Watching(*ctx));
+    }
+    Tick();
+    ASSERT_EQ(ctx->Mode, GameMode::LevelComplete) << run;
+    EXPECT_TRUE(ctx->Game.Testing);
+    EXPECT_EQ(ctx->Recording.Actions, run);
+    Press(Qt::Key_Space);
+    const std::vector<std::string> asked = services.MessageTexts();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].rfind("You have won this level.\r\nKeep this run as the solution of level 1 in check.solutions?", 0),
+              0u)
+        << asked[0];
+    EXPECT_TRUE(ctx->Progress.Table.empty());
 }
 
 TEST_F(CheckLevelWindowTest, ALevelThatCannotBeWonIsToldSoWithNothingToKeep) {
