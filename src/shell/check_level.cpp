@@ -11,6 +11,7 @@
 #include "shell/context.h"
 #include "shell/high_scores_dialog.h"
 #include "shell/levels_window.h"
+#include "shell/watch.h"
 
 namespace {
 
@@ -128,4 +129,7 @@ CheckReport ReportOfCheck(const Context& ctx, const LevelCheck& check, const Num
     return report;
 }
 
-bool OfferToWatchFoundSolution(Context&, const WaitingSolution&) { return false; }
+bool OfferToWatchFoundSolution(Context& ctx, const WaitingSolution& found) {
+    if (ctx.Set.CurrentLevel != found.Level) return false;
+    return WatchTestRun(ctx, found.Seed, found.Actions);
+}

@@ -98,8 +98,7 @@ struct CheckReport {
 };
 CheckReport ReportOfCheck(const Context& ctx, const LevelCheck& check, const NumberGrouping& grouping);
 
-// Watching the found win played on the board, at the result of a check. Not connected yet:
-// while kCheckOffersWatch is false the result offers no Watch button and this does nothing
-// (false). Connecting a watch mode means doing it here and setting the flag.
-inline constexpr bool kCheckOffersWatch = false;
+// Watching the found win played on the board, at the result of a check: a test of the level
+// in the editor that plays the run, so that leaving it goes back to the editor as it was.
+inline constexpr bool kCheckOffersWatch = true;
 bool OfferToWatchFoundSolution(Context& ctx, const WaitingSolution& found);

@@ -155,7 +155,8 @@ void KeepRun(Context& ctx, WaitingSolution run, bool levelSaved) {
 
 void OfferToKeepSolution(Context& ctx) {
     PlayRecording& recording = ctx.Recording;
-    if (!recording.Finished || !recording.Won || !recording.Testing) return;
+    // A run watched to its win is no win of the player's.
+    if (!recording.Finished || !recording.Won || !recording.Testing || recording.Watched) return;
     recording.Finished = false;   // offered once, at the win
 
     WaitingSolution run;

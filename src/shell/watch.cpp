@@ -8,6 +8,7 @@
 #include "platform/text_utils.h"
 #include "shell/confirm_exit.h"
 #include "shell/context.h"
+#include "shell/current_level.h"
 #include "shell/levels_window.h"
 #include "shell/replay_session.h"
 #include "shell/sound_speed_menu.h"
@@ -44,12 +45,52 @@ void PlayNext(Context& ctx) {
     watch.PointerCell = host.pointerCell;
 }
 
+// The watched level is in play: practised alone, or tested from the editor.
+bool WatchedLevelInPlay(const Context& ctx) {
+    return (ctx.Mode == GameMode::Playing || ctx.Mode == GameMode::Paused) && (ctx.Game.Practice || ctx.Game.Testing);
+}
+
 // The run goes on while the level it plays is in play: a win, a failed level or a level
 // started in between ends it.
 bool RunGoesOn(const Context& ctx) {
     const WatchState& watch = ctx.Watch;
-    return watch.Active && watch.Next < watch.Actions.size() &&
-           (ctx.Mode == GameMode::Playing || ctx.Mode == GameMode::Paused) && ctx.Game.Practice;
+    return watch.Active && watch.Next < watch.Actions.size() && WatchedLevelInPlay(ctx);
+}
+
+// Starts the run of the level from its seed as the start given (practice or test) and
+// watches it.
+bool StartWatching(Context& ctx, int level, std::uint64_t seed, const std::vector<ReplayAction>& actions,
+                   LevelStart start) {
+    StopWatching(ctx);
+    // The run is written down from its seed as it is played, but as watched: a player taking
+    // over goes on with it, a win while watching counts for nothing.
+    PlayRecording& recording = ctx.Recording;
+    recording = PlayRecording{};
+    recording.Active = true;
+    recording.Watched = true;
+    recording.Testing = start == LevelStart::Test;
+    recording.Level = level;
+    recording.Seed = seed;
+    if (!StartReplay(ctx, level, seed, start)) {
+        recording = PlayRecording{};
+        return false;
+    }
+    WatchState& watch = ctx.Watch;
+    watch.Active = true;
+    watch.Actions = actions;
+    ctx.host->UpdateInterface();   // the game clock's pace
+    ShowBanner(ctx);
+    return true;
+}
+
+// The actions of a run that can be watched in the set in play, or nothing after saying so.
+std::optional<std::vector<ReplayAction>> WatchableRun(Context& ctx, int level, const std::string& actions) {
+    auto parsed = ParseReplayActions(actions, nullptr);
+    if (!parsed || parsed->empty() || level < 1 || level > static_cast<int>(ctx.Set.Levels.size())) {
+        Inform(ctx.services, Ui::Tr(kRunCannotBePlayed), MessageIcon::Warning);
+        return std::nullopt;
+    }
+    return parsed;
 }
 
 }  // namespace
@@ -70,31 +111,16 @@ std::optional<RecordedRun> SolutionOf(const Context& ctx, int level) {
 }
 
 bool WatchRun(Context& ctx, int level, std::uint64_t seed, const std::string& actions) {
-    const auto parsed = ParseReplayActions(actions, nullptr);
-    if (!parsed || parsed->empty() || level < 1 || level > static_cast<int>(ctx.Set.Levels.size())) {
-        Inform(ctx.services, Ui::Tr(kRunCannotBePlayed), MessageIcon::Warning);
-        return false;
-    }
-    if (!ConfirmLeave(ctx)) return false;
-    StopWatching(ctx);
-    // The run is written down from its seed as it is played, but as watched: a player taking
-    // over goes on with it, a win while watching counts for nothing.
-    PlayRecording& recording = ctx.Recording;
-    recording = PlayRecording{};
-    recording.Active = true;
-    recording.Watched = true;
-    recording.Level = level;
-    recording.Seed = seed;
-    if (!StartReplay(ctx, level, seed, LevelStart::Practice)) {
-        recording = PlayRecording{};
-        return false;
-    }
-    WatchState& watch = ctx.Watch;
-    watch.Active = true;
-    watch.Actions = *parsed;
-    ctx.host->UpdateInterface();   // the game clock's pace
-    ShowBanner(ctx);
-    return true;
+    const auto parsed = WatchableRun(ctx, level, actions);
+    return parsed && ConfirmLeave(ctx) && StartWatching(ctx, level, seed, *parsed, LevelStart::Practice);
+}
+
+bool WatchTestRun(Context& ctx, std::uint64_t seed, const std::string& actions) {
+    if (ctx.Mode != GameMode::Editing || ctx.Game.Testing) return false;
+    const int level = ctx.Set.CurrentLevel;
+    const auto parsed = WatchableRun(ctx, level, actions);
+    // As the editor's test does: the level goes into the set first, and nothing is asked.
+    return parsed && StoreEditedLevel(ctx) && StartWatching(ctx, level, seed, *parsed, LevelStart::Test);
 }
 
 bool WatchSolution(Context& ctx, int level) {
@@ -158,8 +184,7 @@ void StopWatching(Context& ctx) {
 }
 
 void FollowWatch(Context& ctx) {
-    if (ctx.Watch.Active && !((ctx.Mode == GameMode::Playing || ctx.Mode == GameMode::Paused) && ctx.Game.Practice))
-        StopWatching(ctx);
+    if (ctx.Watch.Active && !WatchedLevelInPlay(ctx)) StopWatching(ctx);
 }
 
 WatchKeyUse WatchKey(Context& ctx, int key) {

@@ -4,8 +4,9 @@
 // is played through the real game from its seed, one action of the action language for each
 // step of the game clock, at one, two or four times the game's speed, with a pause and a
 // step at a time while paused. A banner on the board tells the keys. A move key or a control
-// takes over: the game goes on in practice from that very step, its recording holding the
-// steps watched before it. A run watched to its win counts for nothing in the progress.
+// takes over: the game goes on in practice (or as a test, for a run watched from the editor)
+// from that very step, its recording holding the steps watched before it. A run watched to
+// its win counts for nothing in the progress.
 
 #include <cstdint>
 #include <optional>
@@ -54,6 +55,11 @@ std::optional<RecordedRun> SolutionOf(const Context& ctx, int level);
 // new game would ask about a game in progress. The one way into watching: the levels
 // window's buttons come here, and so may any other part that has a run to show.
 bool WatchRun(Context& ctx, int level, std::uint64_t seed, const std::string& actions);
+// Watches the run (seed and actions) of the level in the editor as a test of it: the level
+// is stored into the set as a test stores it, and leaving the test (or the run's end) goes
+// back to the editor as after any test; taking over is ordinary test play. False outside
+// the editor.
+bool WatchTestRun(Context& ctx, std::uint64_t seed, const std::string& actions);
 // The level's solution from the set's solutions file; the player's own best run.
 bool WatchSolution(Context& ctx, int level);
 bool WatchBestRun(Context& ctx, int level);
@@ -66,7 +72,7 @@ void WatchClockTick(Context& ctx);
 bool WatchOneStep(Context& ctx);
 void SetWatchSpeed(Context& ctx, int speed);
 void ToggleWatchPause(Context& ctx);
-// The player takes over: practice from this step on.
+// The player takes over: practice (or the editor's test) from this step on.
 void TakeOver(Context& ctx);
 // The watch ends where it stands (a level started elsewhere, another command).
 void StopWatching(Context& ctx);

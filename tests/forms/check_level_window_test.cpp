@@ -1,7 +1,8 @@
 // Level › Check this level in the real window: the progress dialog closes by itself when the
-// search ends and the result is told; Keep writes the run beside the set; Cancel on a level
-// that takes long closes the dialog at once and leaves the editor as it was; a level that
-// breaks a rule gets its message and no search. With QUILLABY_CHECK_SHOTS naming a folder,
+// search ends and the result is told; Keep writes the run beside the set; Watch plays the win
+// as a test of the level that goes back to the editor as it was; Cancel on a level that takes
+// long closes the dialog at once and leaves the editor as it was; a level that breaks a rule
+// gets its message and no search. With QUILLABY_CHECK_SHOTS naming a folder,
 // pictures of the progress dialog and of the result are saved there.
 
 #include <QElapsedTimer>
@@ -12,7 +13,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
+#include "platform/qt/qt_text_drawer.h"
+#include "shell/check_level.h"
+#include "shell/sound_speed_menu.h"
+#include "shell/watch.h"
 #include "test_levels.h"
 #include "window_fixture.h"
 
@@ -52,7 +58,49 @@ protected:
             EXPECT_TRUE(widget->grab().save(QString("%1/%2.png").arg(shots, name)));
         }
     }
+    // The editor with a change of its own in its history, not yet in the set; then the
+    // check, whose result's Watch button is pressed.
+    void EditChangeAndWatch() {
+        ctx->textDrawer = &text_;   // the banner in the desktop's font, as the program draws it
+        Edit(kCorridorLevel);
+        Action("mnuFlipLevel_0")->trigger();
+        ASSERT_FALSE(ctx->Editor.History.UndoName().empty());
+        ASSERT_TRUE(ctx->Set.Modified);
+        drawnText = LevelToText(ctx->Level);
+        undoName = ctx->Editor.History.UndoName();
+        ASSERT_NE(ctx->Set.Levels[0], drawnText);
+        WhenModal("msgCheckResult", [this](QWidget* modal) {
+            result = static_cast<QMessageBox*>(modal)->text();
+            auto* watch = modal->findChild<QPushButton*>("cmdWatch");
+            if (watch != nullptr) watch->click();
+            else static_cast<QMessageBox*>(modal)->close();
+        });
+        Press(Qt::Key_K, Qt::ControlModifier);
+        Activate();
+        ASSERT_TRUE(Watching(*ctx));
+    }
+    // Back in the editor as after any test: the level as drawn, stored into the set as a test
+    // stores it, the history and the modified flag as they were.
+    void ExpectTheEditorAsBefore() {
+        EXPECT_EQ(ctx->Mode, GameMode::Editing);
+        EXPECT_FALSE(ctx->Game.Testing);
+        EXPECT_FALSE(Watching(*ctx));
+        EXPECT_TRUE(ctx->display.Banner.empty());
+        EXPECT_EQ(LevelToText(ctx->Level), drawnText);
+        EXPECT_EQ(ctx->Set.Levels.size(), 1u);
+        EXPECT_EQ(ctx->Set.Levels[0], drawnText);
+        EXPECT_EQ(ctx->Editor.History.UndoName(), undoName);
+        EXPECT_TRUE(ctx->Set.Modified);
+        EXPECT_TRUE(ctx->WaitingSolutions.empty());
+        EXPECT_TRUE(ctx->Progress.Table.empty());
+        // Nothing asked: a run watched to its win is no win of the player's to keep.
+        EXPECT_TRUE(services.MessageTexts().empty());
+    }
     std::string setPath;
+    LevelText drawnText;
+    std::string undoName;
+    QString result;   // the check's result, as told
+    QtTextDrawer text_;
 };
 
 TEST_F(CheckLevelWindowTest, TheSearchEndsAndTheWinIsToldAndKept) {
@@ -74,12 +122,110 @@ TEST_F(CheckLevelWindowTest, TheSearchEndsAndTheWinIsToldAndKept) {
         << told.toStdString();
     EXPECT_TRUE(told.endsWith("A solution you keep is written into check.solutions.")) << told.toStdString();
     EXPECT_TRUE(keepOffered);
-    EXPECT_FALSE(watchOffered);
+    EXPECT_TRUE(watchOffered);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     // The level was saved as checked: the run went beside the set at once.
     const std::string solutions = folder.Read("check.solutions");
     EXPECT_NE(solutions.find("\n1 1 "), std::string::npos) << solutions;
     EXPECT_FALSE(ctx->Set.Modified);
+}
+
+// Watch plays the win found, from the check's seed, as a test of the level: to its win at
+// four times the speed, with nothing to keep and nothing in the progress, and any key then
+// goes back to the editor as it was.
+TEST_F(CheckLevelWindowTest, TheWinWatchedPlaysToItsWinAndGoesBackToTheEditor) {
+    ctx->Progress.Path = folder.File("data/progress.txt");
+    EditChangeAndWatch();
+    EXPECT_TRUE(ctx->Game.Testing);
+    EXPECT_FALSE(ctx->Game.Practice);
+    EXPECT_EQ(ctx->Mode, GameMode::Playing);
+    EXPECT_EQ(ctx->Recording.Seed, kCheckSeed);
+    EXPECT_FALSE(ctx->display.Banner.empty());
+    Press(Qt::Key_4);
+    EXPECT_EQ(ctx->Watch.Speed, 4);
+    EXPECT_EQ(Clock()->interval(), ClockInterval(ctx->SpeedSetting) / 4);
+    Tick(5);
+    EXPECT_NE(ctx->display.Banner.find("4\u00d7"), std::string::npos);
+    SaveShot(window.get(), "check-watch-4x");
+    for (int i = 0; i < 40 && Watching(*ctx); ++i) Tick();
+    EXPECT_FALSE(Watching(*ctx));
+    EXPECT_EQ(ctx->Mode, GameMode::LevelComplete);
+    EXPECT_TRUE(ctx->Game.Testing);
+    // The whole run found, as the result told its length.
+    const std::string steps = std::to_string(StepsOf(ctx->Recording.Actions));
+    EXPECT_TRUE(result.startsWith(QString::fromStdString("This level can be won in " + steps + " steps")))
+        << result.toStdString();
+    EXPECT_TRUE(ctx->display.Banner.empty());
+    EXPECT_EQ(Clock()->interval(), ClockInterval(ctx->SpeedSetting));
+    SaveShot(window.get(), "check-watch-won");
+    for (int i = 0; i < 20 && ctx->Mode == GameMode::LevelComplete; ++i) Tick();
+    Press(Qt::Key_Space);
+    ExpectTheEditorAsBefore();
+    EXPECT_FALSE(std::filesystem::exists(ctx->Progress.Path));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("check.solutions")));
+}
+
+// The test command while the run plays leaves it for the editor, as it leaves any test.
+TEST_F(CheckLevelWindowTest, LeavingTheWatchedWinGoesBackToTheEditor) {
+    EditChangeAndWatch();
+    Tick(3);
+    ASSERT_TRUE(Watching(*ctx));
+    Action("mnuTestLevel")->trigger();
+    ExpectTheEditorAsBefore();
+}
+
+// A move key takes over: the editor's test goes on from that step, the clock no longer plays
+// the run, and the test command goes back to the editor.
+TEST_F(CheckLevelWindowTest, TakingOverTheWatchedWinGoesOnAsTheEditorsTest) {
+    EditChangeAndWatch();
+    Tick(3);
+    const std::string watched = ctx->Recording.Actions;
+    const int x = ctx->Game.PlayerX, y = ctx->Game.PlayerY;
+    Press(Qt::Key_Up);
+    EXPECT_FALSE(Watching(*ctx));
+    EXPECT_TRUE(ctx->Game.Testing);
+    EXPECT_FALSE(ctx->Game.Practice);
+    EXPECT_EQ(ctx->Mode, GameMode::Playing);
+    EXPECT_FALSE(ctx->Recording.Watched);
+    EXPECT_EQ(ctx->Recording.Actions, watched + "U");
+    EXPECT_EQ(ctx->Game.PlayerX, x);
+    EXPECT_EQ(ctx->Game.PlayerY, y - 1);
+    const std::size_t next = ctx->Watch.Next;
+    Tick(3);
+    EXPECT_EQ(ctx->Watch.Next, next);
+    EXPECT_EQ(ctx->Game.PlayerY, y - 1);
+    Action("mnuTestLevel")->trigger();
+    ExpectTheEditorAsBefore();
+}
+
+// Taken over after two steps and played on with the run's own moves: the win is the test's,
+// and offered for keeping as a test's win is, with the watched steps in the run.
+TEST_F(CheckLevelWindowTest, AWinAfterTakingOverIsATestWin) {
+    EditChangeAndWatch();
+    std::string run;
+    for (const ReplayAction& action : ctx->Watch.Actions) run += FormatReplayAction(action);
+    Tick(2);
+    const std::map<char, int> keys = {{'L', Qt::Key_Left}, {'R', Qt::Key_Right}, {'U', Qt::Key_Up}, {'D', Qt::Key_Down}};
+    for (std::size_t i = 2; i < run.size() && ctx->Mode == GameMode::Playing; ++i) {
+        if (run[i] == '.') {
+            Tick();
+            continue;
+        }
+        ASSERT_TRUE(keys.count(run[i]) != 0) << run;
+        Press(keys.at(run[i]));
+        ASSERT_FALSE(Watching(*ctx));
+    }
+    Tick();
+    ASSERT_EQ(ctx->Mode, GameMode::LevelComplete) << run;
+    EXPECT_TRUE(ctx->Game.Testing);
+    EXPECT_EQ(ctx->Recording.Actions, run);
+    Press(Qt::Key_Space);
+    const std::vector<std::string> asked = services.MessageTexts();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].rfind("You have won this level.\r\nKeep this run as the solution of level 1 in check.solutions?", 0),
+              0u)
+        << asked[0];
+    EXPECT_TRUE(ctx->Progress.Table.empty());
 }
 
 TEST_F(CheckLevelWindowTest, ALevelThatCannotBeWonIsToldSoWithNothingToKeep) {
