@@ -387,6 +387,46 @@
         <source>Two cages make a bridge. The apes wait far away.</source>
         <translation>Zwei Käfige ergeben eine Brücke. Die Affen warten weit weg.</translation>
     </message>
+    <message>
+        <source>Slipway</source>
+        <translation>Die Rutsche</translation>
+    </message>
+    <message>
+        <source>Where the arrows end, a cage stays for good.</source>
+        <translation>Wo die Pfeile enden, bleibt ein Käfig für immer.</translation>
+    </message>
+    <message>
+        <source>Empty Hands</source>
+        <translation>Leere Hände</translation>
+    </message>
+    <message>
+        <source>An ape takes any banana you carry past it.</source>
+        <translation>Ein Affe nimmt jede Banane, die du an ihm vorbeiträgst.</translation>
+    </message>
+    <message>
+        <source>First Down the Line</source>
+        <translation>Der Erste bleibt liegen</translation>
+    </message>
+    <message>
+        <source>The first thing the arrows carry stays where they end.</source>
+        <translation>Was die Pfeile zuerst tragen, bleibt an ihrem Ende liegen.</translation>
+    </message>
+    <message>
+        <source>The Stopper</source>
+        <translation>Der Prellbock</translation>
+    </message>
+    <message>
+        <source>A gate stops the arrows&apos; load until you pass it.</source>
+        <translation>Ein Tor hält auf, was die Pfeile tragen, bis du hindurchgehst.</translation>
+    </message>
+    <message>
+        <source>Doorstop</source>
+        <translation>Der Türstopper</translation>
+    </message>
+    <message>
+        <source>Think twice before you move the boulder.</source>
+        <translation>Überleg zweimal, bevor du den Brocken bewegst.</translation>
+    </message>
 </context>
 <context>
     <name>Ui</name>

@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>Two lakes, two rafts, three apes: plan every crossing.</source>
-        <translation>Deux lacs, deux radeaux, trois singes : prévoyez chaque traversée.</translation>
+        <translation>Deux lacs, deux radeaux, trois singes&#xa0;: prévoyez chaque traversée.</translation>
     </message>
     <message>
         <source>The Last Raft</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>Cages sunk in a lake make a path: two in a line.</source>
-        <translation>Des cages coulées dans un lac font un chemin : deux à la suite.</translation>
+        <translation>Des cages coulées dans un lac font un chemin&#xa0;: deux à la suite.</translation>
     </message>
     <message>
         <source>Cage Walk</source>
@@ -386,6 +386,46 @@
     <message>
         <source>Two cages make a bridge. The apes wait far away.</source>
         <translation>Deux cages font un pont. Les singes attendent loin d’ici.</translation>
+    </message>
+    <message>
+        <source>Slipway</source>
+        <translation>Le Toboggan</translation>
+    </message>
+    <message>
+        <source>Where the arrows end, a cage stays for good.</source>
+        <translation>Là où les flèches s’arrêtent, une cage reste pour de bon.</translation>
+    </message>
+    <message>
+        <source>Empty Hands</source>
+        <translation>Les mains vides</translation>
+    </message>
+    <message>
+        <source>An ape takes any banana you carry past it.</source>
+        <translation>Un singe prend toute banane que vous portez devant lui.</translation>
+    </message>
+    <message>
+        <source>First Down the Line</source>
+        <translation>Le premier reste au bout</translation>
+    </message>
+    <message>
+        <source>The first thing the arrows carry stays where they end.</source>
+        <translation>Ce que les flèches emportent en premier reste là où elles s’arrêtent.</translation>
+    </message>
+    <message>
+        <source>The Stopper</source>
+        <translation>Le Butoir</translation>
+    </message>
+    <message>
+        <source>A gate stops the arrows&apos; load until you pass it.</source>
+        <translation>Une porte retient ce que portent les flèches, jusqu’à ce que vous la passiez.</translation>
+    </message>
+    <message>
+        <source>Doorstop</source>
+        <translation>Le Cale-porte</translation>
+    </message>
+    <message>
+        <source>Think twice before you move the boulder.</source>
+        <translation>Réfléchissez à deux fois avant de pousser le rocher.</translation>
     </message>
 </context>
 <context>
@@ -1916,11 +1956,11 @@ Elle a exploré %1 états en %2.</translation>
     </message>
     <message>
         <source>Practice: level %1</source>
-        <translation>Exercice : niveau %1</translation>
+        <translation>Exercice&#xa0;: niveau %1</translation>
     </message>
     <message>
         <source>any key: practise it again</source>
-        <translation>une touche : s’exercer encore</translation>
+        <translation>une touche&#xa0;: s’exercer encore</translation>
     </message>
     <message>
         <source>Back</source>
@@ -1996,11 +2036,11 @@ Elle a exploré %1 états en %2.</translation>
     </message>
     <message>
         <source>Play this level alone: no lives lost for good, no high score</source>
-        <translation>Jouer ce niveau seul : aucune vie perdue pour de bon, pas de meilleur score</translation>
+        <translation>Jouer ce niveau seul&#xa0;: aucune vie perdue pour de bon, pas de meilleur score</translation>
     </message>
     <message>
         <source>Reach this level in the game first: solve the level before it</source>
-        <translation>Atteignez d’abord ce niveau dans le jeu : résolvez le niveau précédent</translation>
+        <translation>Atteignez d’abord ce niveau dans le jeu&#xa0;: résolvez le niveau précédent</translation>
     </message>
     <message>
         <source>Watch the level&apos;s solution</source>
@@ -2020,11 +2060,11 @@ Elle a exploré %1 états en %2.</translation>
     </message>
     <message>
         <source>Watching at %1× — 1/2/4: speed, Space: pause, . : one step, a move key: take over</source>
-        <translation>Lecture à %1× — 1/2/4 : vitesse, Espace : pause, . : un pas, une touche de direction : prendre la main</translation>
+        <translation>Lecture à %1× — 1/2/4&#xa0;: vitesse, Espace&#xa0;: pause, .&#xa0;: un pas, une touche de direction&#xa0;: prendre la main</translation>
     </message>
     <message>
         <source>Watching, paused — Space: go on, . : one step, a move key: take over</source>
-        <translation>Lecture en pause — Espace : continuer, . : un pas, une touche de direction : prendre la main</translation>
+        <translation>Lecture en pause — Espace&#xa0;: continuer, .&#xa0;: un pas, une touche de direction&#xa0;: prendre la main</translation>
     </message>
     <message>
         <source>This run cannot be played back.</source>
