@@ -427,6 +427,50 @@
         <source>Think twice before you move the boulder.</source>
         <translation>Überleg zweimal, bevor du den Brocken bewegst.</translation>
     </message>
+    <message>
+        <source>Errands by Raft</source>
+        <translation>Botengänge per Floß</translation>
+    </message>
+    <message>
+        <source>Count the rafts on each river before you cross.</source>
+        <translation>Zähl die Flöße auf jedem Fluss, bevor du übersetzt.</translation>
+    </message>
+    <message>
+        <source>Cages pushed into a river stay there for good.</source>
+        <translation>Käfige, die du in einen Fluss schiebst, bleiben dort für immer.</translation>
+    </message>
+    <message>
+        <source>Ferry Rounds</source>
+        <translation>Fährrunden</translation>
+    </message>
+    <message>
+        <source>Every raft carries you only once, and none is spare.</source>
+        <translation>Jedes Floß trägt dich nur einmal, und keins ist übrig.</translation>
+    </message>
+    <message>
+        <source>With the Current</source>
+        <translation>Mit der Strömung</translation>
+    </message>
+    <message>
+        <source>Arrows carry you one way as often as you like; a raft only once.</source>
+        <translation>Pfeile tragen dich in eine Richtung, so oft du willst; ein Floß nur einmal.</translation>
+    </message>
+    <message>
+        <source>Four Banks</source>
+        <translation>Vier Ufer</translation>
+    </message>
+    <message>
+        <source>Free crossings go one way only. Spend each raft where nothing else will do.</source>
+        <translation>Freie Überfahrten gehen nur in eine Richtung. Nimm ein Floß nur, wo nichts anderes hilft.</translation>
+    </message>
+    <message>
+        <source>The Far Key</source>
+        <translation>Der ferne Schlüssel</translation>
+    </message>
+    <message>
+        <source>The key lies across two rivers. Count every crossing.</source>
+        <translation>Der Schlüssel liegt jenseits von zwei Flüssen. Zähl jede Überfahrt.</translation>
+    </message>
 </context>
 <context>
     <name>Ui</name>

@@ -427,6 +427,50 @@
         <source>Think twice before you move the boulder.</source>
         <translation>Réfléchissez à deux fois avant de pousser le rocher.</translation>
     </message>
+    <message>
+        <source>Errands by Raft</source>
+        <translation>Courses en radeau</translation>
+    </message>
+    <message>
+        <source>Count the rafts on each river before you cross.</source>
+        <translation>Comptez les radeaux de chaque rivière avant de traverser.</translation>
+    </message>
+    <message>
+        <source>Cages pushed into a river stay there for good.</source>
+        <translation>Les cages poussées dans une rivière y restent pour de bon.</translation>
+    </message>
+    <message>
+        <source>Ferry Rounds</source>
+        <translation>Tournées du passeur</translation>
+    </message>
+    <message>
+        <source>Every raft carries you only once, and none is spare.</source>
+        <translation>Chaque radeau ne vous porte qu’une fois, et aucun n’est en trop.</translation>
+    </message>
+    <message>
+        <source>With the Current</source>
+        <translation>Au fil du courant</translation>
+    </message>
+    <message>
+        <source>Arrows carry you one way as often as you like; a raft only once.</source>
+        <translation>Les flèches vous portent dans un sens aussi souvent que vous voulez ; un radeau une seule fois.</translation>
+    </message>
+    <message>
+        <source>Four Banks</source>
+        <translation>Quatre rives</translation>
+    </message>
+    <message>
+        <source>Free crossings go one way only. Spend each raft where nothing else will do.</source>
+        <translation>Les traversées gratuites vont dans un seul sens. Ne prenez un radeau que là où rien d’autre ne va.</translation>
+    </message>
+    <message>
+        <source>The Far Key</source>
+        <translation>La clé lointaine</translation>
+    </message>
+    <message>
+        <source>The key lies across two rivers. Count every crossing.</source>
+        <translation>La clé est de l’autre côté de deux rivières. Comptez chaque traversée.</translation>
+    </message>
 </context>
 <context>
     <name>Ui</name>
