@@ -471,6 +471,22 @@
         <source>The key lies across two rivers. Count every crossing.</source>
         <translation>Der Schlüssel liegt jenseits von zwei Flüssen. Zähl jede Überfahrt.</translation>
     </message>
+    <message>
+        <source>Pocket Stones</source>
+        <translation>Steine in die Nischen</translation>
+    </message>
+    <message>
+        <source>Every stone needs a pocket of its own, but not every pocket is empty.</source>
+        <translation>Jeder Stein braucht seine eigene Nische, aber nicht jede Nische ist leer.</translation>
+    </message>
+    <message>
+        <source>Upstairs, Downstairs</source>
+        <translation>Oben und unten</translation>
+    </message>
+    <message>
+        <source>Stones in the top row go up, stones in the bottom row go down.</source>
+        <translation>Steine in der oberen Reihe gehen nach oben, Steine in der unteren nach unten.</translation>
+    </message>
 </context>
 <context>
     <name>Ui</name>

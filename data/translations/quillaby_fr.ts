@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>Arrows carry you one way as often as you like; a raft only once.</source>
-        <translation>Les flèches vous portent dans un sens aussi souvent que vous voulez ; un radeau une seule fois.</translation>
+        <translation>Les flèches vous portent dans un sens aussi souvent que vous voulez&#xa0;; un radeau une seule fois.</translation>
     </message>
     <message>
         <source>Four Banks</source>
@@ -470,6 +470,22 @@
     <message>
         <source>The key lies across two rivers. Count every crossing.</source>
         <translation>La clé est de l’autre côté de deux rivières. Comptez chaque traversée.</translation>
+    </message>
+    <message>
+        <source>Pocket Stones</source>
+        <translation>Des pierres dans les niches</translation>
+    </message>
+    <message>
+        <source>Every stone needs a pocket of its own, but not every pocket is empty.</source>
+        <translation>Chaque pierre a besoin de sa propre niche, mais toutes les niches ne sont pas vides.</translation>
+    </message>
+    <message>
+        <source>Upstairs, Downstairs</source>
+        <translation>En haut, en bas</translation>
+    </message>
+    <message>
+        <source>Stones in the top row go up, stones in the bottom row go down.</source>
+        <translation>Les pierres de la rangée du haut montent, celles de la rangée du bas descendent.</translation>
     </message>
 </context>
 <context>
