@@ -51,9 +51,9 @@
 namespace {
 
 constexpr int kTwipsPerInch = 1440;
-constexpr int kExposeWaitMs = 2000;
+constexpr int kExposeWaitMs = 2000;   // a desktop that never shows the window is not waited for longer
 // The wait before a held pad direction repeats; the desktop's key repeat waits about as long.
-constexpr int kPadRepeatDelayMs = 500;   // a desktop that never shows the window is not waited for longer
+constexpr int kPadRepeatDelayMs = 500;
 
 // The game's numbering of mouse buttons: 1 left, 2 right, 4 middle.
 int ButtonNumber(Qt::MouseButton button) {
