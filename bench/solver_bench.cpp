@@ -33,8 +33,8 @@ void BM_SolveStandardLevel(benchmark::State& state) {
     state.counters["states_per_second"] = benchmark::Counter(static_cast<double>(states), benchmark::Counter::kIsRate);
     state.counters["bytes_per_state"] = bytesPerState;
 }
-// Levels 1, 6, 11 and 21 of the standard set: some thousands of states each; 41, a raft puzzle
+// Levels 1, 6, 9 and 18 of the standard set: some thousands of states each; 22, a raft puzzle
 // whose apes are boxed in and which has no time limit: some hundred thousand.
-BENCHMARK(BM_SolveStandardLevel)->Arg(1)->Arg(6)->Arg(11)->Arg(21)->Arg(41)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveStandardLevel)->Arg(1)->Arg(6)->Arg(9)->Arg(18)->Arg(22)->Unit(benchmark::kMillisecond);
 
 }  // namespace

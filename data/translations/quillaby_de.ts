@@ -52,14 +52,6 @@
         <translation>Ein verschlossenes Tor braucht den Schlüssel seiner Farbe.</translation>
     </message>
     <message>
-        <source>Rainbow Doors</source>
-        <translation>Regenbogentüren</translation>
-    </message>
-    <message>
-        <source>Collect the keys in turn, colour by colour.</source>
-        <translation>Sammle die Schlüssel der Reihe nach, Farbe für Farbe.</translation>
-    </message>
-    <message>
         <source>Rock Door</source>
         <translation>Felsentür</translation>
     </message>
@@ -74,14 +66,6 @@
     <message>
         <source>Push the boulder too. Deep water sinks it.</source>
         <translation>Schieb auch den Brocken. In tiefem Wasser versinkt er.</translation>
-    </message>
-    <message>
-        <source>Hedge Maze</source>
-        <translation>Heckenlabyrinth</translation>
-    </message>
-    <message>
-        <source>Bushes and fences are walls. Find the way.</source>
-        <translation>Büsche und Zäune sind Mauern. Finde den Weg.</translation>
     </message>
     <message>
         <source>Raft Hopping</source>
@@ -140,36 +124,12 @@
         <translation>Nager beißen von der Seite. Geh hinter ihnen vorbei.</translation>
     </message>
     <message>
-        <source>Snakes in the Fence</source>
-        <translation>Schlangen im Zaun</translation>
-    </message>
-    <message>
-        <source>Never stand right below a snake.</source>
-        <translation>Stell dich nie direkt unter eine Schlange.</translation>
-    </message>
-    <message>
         <source>Crocodile Creek</source>
         <translation>Krokodilbach</translation>
     </message>
     <message>
         <source>Crocodiles snap at anyone beside them.</source>
         <translation>Krokodile schnappen nach allem neben sich.</translation>
-    </message>
-    <message>
-        <source>Ghost Pond</source>
-        <translation>Geisterteich</translation>
-    </message>
-    <message>
-        <source>Ghosts chase you in the water. Keep off the shore.</source>
-        <translation>Geister jagen dich im Wasser. Bleib vom Ufer weg.</translation>
-    </message>
-    <message>
-        <source>Rabbit Holes</source>
-        <translation>Kaninchenbauten</translation>
-    </message>
-    <message>
-        <source>Wait for the rabbits to go back into their holes.</source>
-        <translation>Warte, bis die Kaninchen wieder in ihren Löchern sind.</translation>
     </message>
     <message>
         <source>Busy Bees</source>
@@ -180,28 +140,12 @@
         <translation>Bienen stechen aus der Nähe. Lass ihr Tor zu.</translation>
     </message>
     <message>
-        <source>Scorpion Cups</source>
-        <translation>Skorpionschalen</translation>
-    </message>
-    <message>
-        <source>Scorpions chase you, but never round a wall.</source>
-        <translation>Skorpione jagen dich, aber nie um eine Mauer herum.</translation>
-    </message>
-    <message>
         <source>Hunter in the Bush</source>
         <translation>Jäger im Busch</translation>
     </message>
     <message>
         <source>Hunters shoot along rows. Hide behind the rock.</source>
         <translation>Jäger schießen die Reihe entlang. Versteck dich hinter dem Felsen.</translation>
-    </message>
-    <message>
-        <source>Against the Clock</source>
-        <translation>Gegen die Uhr</translation>
-    </message>
-    <message>
-        <source>Hurry! Each clock gives you 20 seconds more.</source>
-        <translation>Beeil dich! Jede Uhr gibt dir 20 Sekunden mehr.</translation>
     </message>
     <message>
         <source>Lucky Finds</source>
@@ -218,110 +162,6 @@
     <message>
         <source>Stand level with an ape&apos;s head to grab from it.</source>
         <translation>Stell dich auf Kopfhöhe eines Affen, um ihm etwas zu nehmen.</translation>
-    </message>
-    <message>
-        <source>Apes on the Loose</source>
-        <translation>Affen auf freiem Fuß</translation>
-    </message>
-    <message>
-        <source>Drop a banana in each gap and let the apes come.</source>
-        <translation>Leg in jede Lücke eine Banane und lass die Affen kommen.</translation>
-    </message>
-    <message>
-        <source>Key Keeper</source>
-        <translation>Schlüsselwärter</translation>
-    </message>
-    <message>
-        <source>Clear the rocks, then take the keys in order.</source>
-        <translation>Räum die Felsen weg, dann nimm die Schlüssel der Reihe nach.</translation>
-    </message>
-    <message>
-        <source>River Run</source>
-        <translation>Flusslauf</translation>
-    </message>
-    <message>
-        <source>Three rivers: a raft, cages, and crocodiles.</source>
-        <translation>Drei Flüsse: ein Floß, Käfige und Krokodile.</translation>
-    </message>
-    <message>
-        <source>Hunters Alley</source>
-        <translation>Jägergasse</translation>
-    </message>
-    <message>
-        <source>Push the rocks ahead of you as a shield.</source>
-        <translation>Schieb die Felsen als Schild vor dir her.</translation>
-    </message>
-    <message>
-        <source>Conveyor Works</source>
-        <translation>Förderbandwerk</translation>
-    </message>
-    <message>
-        <source>Moving floors go one way only. Ride them round.</source>
-        <translation>Laufbänder laufen nur in eine Richtung. Fahr mit ihnen herum.</translation>
-    </message>
-    <message>
-        <source>Rush Hour</source>
-        <translation>Stoßzeit</translation>
-    </message>
-    <message>
-        <source>Cross one lane at a time. Rodents bite!</source>
-        <translation>Überquer eine Spur nach der anderen. Nager beißen!</translation>
-    </message>
-    <message>
-        <source>Give and Take</source>
-        <translation>Geben und Nehmen</translation>
-    </message>
-    <message>
-        <source>One ape has too many. Take one back.</source>
-        <translation>Ein Affe hat zu viele. Nimm ihm eine weg.</translation>
-    </message>
-    <message>
-        <source>Ghost Lake</source>
-        <translation>Geistersee</translation>
-    </message>
-    <message>
-        <source>Walk the far side of the causeway.</source>
-        <translation>Geh auf der abgewandten Seite des Damms.</translation>
-    </message>
-    <message>
-        <source>Bee Garden</source>
-        <translation>Bienengarten</translation>
-    </message>
-    <message>
-        <source>Find the yellow key. Mind the one-way gate.</source>
-        <translation>Finde den gelben Schlüssel. Achte auf das Einbahntor.</translation>
-    </message>
-    <message>
-        <source>Banana Feast</source>
-        <translation>Bananenfest</translation>
-    </message>
-    <message>
-        <source>Six apes, two bananas each. Be quick!</source>
-        <translation>Sechs Affen, je zwei Bananen. Sei schnell!</translation>
-    </message>
-    <message>
-        <source>Maze of Keys</source>
-        <translation>Schlüssellabyrinth</translation>
-    </message>
-    <message>
-        <source>Each key opens the way to the next room.</source>
-        <translation>Jeder Schlüssel öffnet den Weg in den nächsten Raum.</translation>
-    </message>
-    <message>
-        <source>Grand Tour</source>
-        <translation>Große Rundreise</translation>
-    </message>
-    <message>
-        <source>Three apes, three bananas, nine gardens.</source>
-        <translation>Drei Affen, drei Bananen, neun Gärten.</translation>
-    </message>
-    <message>
-        <source>The Last Banana</source>
-        <translation>Die letzte Banane</translation>
-    </message>
-    <message>
-        <source>A bit of everything. Good luck!</source>
-        <translation>Von allem etwas. Viel Glück!</translation>
     </message>
     <message>
         <source>Ferry</source>
@@ -378,14 +218,6 @@
     <message>
         <source>Two cages, one above the other, make a bridge.</source>
         <translation>Zwei Käfige übereinander ergeben eine Brücke.</translation>
-    </message>
-    <message>
-        <source>The Long Way Round</source>
-        <translation>Der lange Umweg</translation>
-    </message>
-    <message>
-        <source>Two cages make a bridge. The apes wait far away.</source>
-        <translation>Zwei Käfige ergeben eine Brücke. Die Affen warten weit weg.</translation>
     </message>
     <message>
         <source>Slipway</source>
@@ -486,6 +318,90 @@
     <message>
         <source>Stones in the top row go up, stones in the bottom row go down.</source>
         <translation>Steine in der oberen Reihe gehen nach oben, Steine in der unteren nach unten.</translation>
+    </message>
+    <message>
+        <source>Over and Under</source>
+        <translation>Drüber und drunter</translation>
+    </message>
+    <message>
+        <source>One stone high, one stone low: pass each one in the other pair of rows.</source>
+        <translation>Ein Stein oben, ein Stein unten: Geh an jedem im anderen Reihenpaar vorbei.</translation>
+    </message>
+    <message>
+        <source>Heads Down</source>
+        <translation>Kopf einziehen</translation>
+    </message>
+    <message>
+        <source>The chute only goes down: finish your work up here first.</source>
+        <translation>Die Rutsche führt nur nach unten: Erledige zuerst alles hier oben.</translation>
+    </message>
+    <message>
+        <source>Locked Pocket</source>
+        <translation>Die verschlossene Nische</translation>
+    </message>
+    <message>
+        <source>The pocket door needs the key from the top passage.</source>
+        <translation>Die Tür zur Nische braucht den Schlüssel aus dem oberen Gang.</translation>
+    </message>
+    <message>
+        <source>Toll Corners</source>
+        <translation>Wegzoll an den Ecken</translation>
+    </message>
+    <message>
+        <source>Corner apes take whatever you carry past them.</source>
+        <translation>Affen an den Ecken nehmen dir jede Banane ab, die du an ihnen vorbeiträgst.</translation>
+    </message>
+    <message>
+        <source>Mind the Chute</source>
+        <translation>Vorsicht, Rutsche!</translation>
+    </message>
+    <message>
+        <source>A stone that falls down the chute will be waiting at the bottom.</source>
+        <translation>Ein Stein, der die Rutsche hinunterfällt, wartet unten auf dich.</translation>
+    </message>
+    <message>
+        <source>Low Road, High Road</source>
+        <translation>Unten durch, oben drüber</translation>
+    </message>
+    <message>
+        <source>Change rows to slip past a stone rather than push it to the wall.</source>
+        <translation>Wechsle die Reihe, um an einem Stein vorbeizuschlüpfen, statt ihn an die Wand zu schieben.</translation>
+    </message>
+    <message>
+        <source>Roundabout</source>
+        <translation>Kreisverkehr</translation>
+    </message>
+    <message>
+        <source>Every lane runs one way: plan each lap before you carry.</source>
+        <translation>Jede Bahn läuft nur in eine Richtung: Plane jede Runde, bevor du etwas trägst.</translation>
+    </message>
+    <message>
+        <source>A Bridge for Good</source>
+        <translation>Eine Brücke für immer</translation>
+    </message>
+    <message>
+        <source>Pick Your Drop</source>
+        <translation>Wähl deine Rutsche</translation>
+    </message>
+    <message>
+        <source>Each chute lands in a different room. Arrowed doors open from one side only.</source>
+        <translation>Jede Rutsche endet in einem anderen Raum. Türen mit Pfeil öffnen sich nur von einer Seite.</translation>
+    </message>
+    <message>
+        <source>Keys Before Bananas</source>
+        <translation>Erst die Schlüssel, dann die Bananen</translation>
+    </message>
+    <message>
+        <source>Not every key opens the way down. Keep a banana in hand when you drop.</source>
+        <translation>Nicht jeder Schlüssel öffnet den Weg nach unten. Behalte eine Banane in der Hand, wenn du hinunterrutschst.</translation>
+    </message>
+    <message>
+        <source>Spare in Hand</source>
+        <translation>Eine Banane in Reserve</translation>
+    </message>
+    <message>
+        <source>The ape holding two sets the share. Chutes only go down.</source>
+        <translation>Der Affe mit zwei Bananen gibt das Maß vor. Rutschen führen nur nach unten.</translation>
     </message>
 </context>
 <context>

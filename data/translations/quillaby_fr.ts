@@ -52,14 +52,6 @@
         <translation>Une porte fermée demande la clé de sa couleur.</translation>
     </message>
     <message>
-        <source>Rainbow Doors</source>
-        <translation>Portes arc-en-ciel</translation>
-    </message>
-    <message>
-        <source>Collect the keys in turn, colour by colour.</source>
-        <translation>Ramassez les clés dans l’ordre, couleur par couleur.</translation>
-    </message>
-    <message>
         <source>Rock Door</source>
         <translation>Porte de pierre</translation>
     </message>
@@ -74,14 +66,6 @@
     <message>
         <source>Push the boulder too. Deep water sinks it.</source>
         <translation>Poussez aussi le rocher. L’eau profonde l’engloutit.</translation>
-    </message>
-    <message>
-        <source>Hedge Maze</source>
-        <translation>Labyrinthe de haies</translation>
-    </message>
-    <message>
-        <source>Bushes and fences are walls. Find the way.</source>
-        <translation>Buissons et clôtures sont des murs. Trouvez le chemin.</translation>
     </message>
     <message>
         <source>Raft Hopping</source>
@@ -140,36 +124,12 @@
         <translation>Les rongeurs mordent de côté. Passez derrière eux.</translation>
     </message>
     <message>
-        <source>Snakes in the Fence</source>
-        <translation>Serpents dans la clôture</translation>
-    </message>
-    <message>
-        <source>Never stand right below a snake.</source>
-        <translation>Ne restez jamais juste sous un serpent.</translation>
-    </message>
-    <message>
         <source>Crocodile Creek</source>
         <translation>Ruisseau aux crocodiles</translation>
     </message>
     <message>
         <source>Crocodiles snap at anyone beside them.</source>
         <translation>Les crocodiles happent quiconque passe à côté.</translation>
-    </message>
-    <message>
-        <source>Ghost Pond</source>
-        <translation>Étang hanté</translation>
-    </message>
-    <message>
-        <source>Ghosts chase you in the water. Keep off the shore.</source>
-        <translation>Les fantômes vous poursuivent dans l’eau. Éloignez-vous de la rive.</translation>
-    </message>
-    <message>
-        <source>Rabbit Holes</source>
-        <translation>Terriers</translation>
-    </message>
-    <message>
-        <source>Wait for the rabbits to go back into their holes.</source>
-        <translation>Attendez que les lapins rentrent dans leurs terriers.</translation>
     </message>
     <message>
         <source>Busy Bees</source>
@@ -180,28 +140,12 @@
         <translation>Les abeilles piquent de près. Laissez leur porte fermée.</translation>
     </message>
     <message>
-        <source>Scorpion Cups</source>
-        <translation>Coupes aux scorpions</translation>
-    </message>
-    <message>
-        <source>Scorpions chase you, but never round a wall.</source>
-        <translation>Les scorpions vous poursuivent, mais jamais autour d’un mur.</translation>
-    </message>
-    <message>
         <source>Hunter in the Bush</source>
         <translation>Chasseur dans les buissons</translation>
     </message>
     <message>
         <source>Hunters shoot along rows. Hide behind the rock.</source>
         <translation>Les chasseurs tirent en ligne. Cachez-vous derrière le rocher.</translation>
-    </message>
-    <message>
-        <source>Against the Clock</source>
-        <translation>Contre la montre</translation>
-    </message>
-    <message>
-        <source>Hurry! Each clock gives you 20 seconds more.</source>
-        <translation>Vite&#xa0;! Chaque horloge vous donne 20 secondes de plus.</translation>
     </message>
     <message>
         <source>Lucky Finds</source>
@@ -218,110 +162,6 @@
     <message>
         <source>Stand level with an ape&apos;s head to grab from it.</source>
         <translation>Placez-vous à hauteur de la tête d’un singe pour lui prendre une banane.</translation>
-    </message>
-    <message>
-        <source>Apes on the Loose</source>
-        <translation>Singes en liberté</translation>
-    </message>
-    <message>
-        <source>Drop a banana in each gap and let the apes come.</source>
-        <translation>Posez une banane dans chaque trou et laissez venir les singes.</translation>
-    </message>
-    <message>
-        <source>Key Keeper</source>
-        <translation>Gardien des clés</translation>
-    </message>
-    <message>
-        <source>Clear the rocks, then take the keys in order.</source>
-        <translation>Dégagez les rochers, puis prenez les clés dans l’ordre.</translation>
-    </message>
-    <message>
-        <source>River Run</source>
-        <translation>Au fil de l’eau</translation>
-    </message>
-    <message>
-        <source>Three rivers: a raft, cages, and crocodiles.</source>
-        <translation>Trois rivières&#xa0;: un radeau, des cages et des crocodiles.</translation>
-    </message>
-    <message>
-        <source>Hunters Alley</source>
-        <translation>L’allée des chasseurs</translation>
-    </message>
-    <message>
-        <source>Push the rocks ahead of you as a shield.</source>
-        <translation>Poussez les rochers devant vous comme un bouclier.</translation>
-    </message>
-    <message>
-        <source>Conveyor Works</source>
-        <translation>L’usine à tapis</translation>
-    </message>
-    <message>
-        <source>Moving floors go one way only. Ride them round.</source>
-        <translation>Les tapis roulants vont dans un seul sens. Faites le tour avec eux.</translation>
-    </message>
-    <message>
-        <source>Rush Hour</source>
-        <translation>Heure de pointe</translation>
-    </message>
-    <message>
-        <source>Cross one lane at a time. Rodents bite!</source>
-        <translation>Traversez une voie à la fois. Les rongeurs mordent&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Give and Take</source>
-        <translation>Donner et reprendre</translation>
-    </message>
-    <message>
-        <source>One ape has too many. Take one back.</source>
-        <translation>Un singe en a trop. Reprenez-en une.</translation>
-    </message>
-    <message>
-        <source>Ghost Lake</source>
-        <translation>Lac hanté</translation>
-    </message>
-    <message>
-        <source>Walk the far side of the causeway.</source>
-        <translation>Passez par le côté le plus éloigné de la digue.</translation>
-    </message>
-    <message>
-        <source>Bee Garden</source>
-        <translation>Jardin des abeilles</translation>
-    </message>
-    <message>
-        <source>Find the yellow key. Mind the one-way gate.</source>
-        <translation>Trouvez la clé jaune. Attention à la porte à sens unique.</translation>
-    </message>
-    <message>
-        <source>Banana Feast</source>
-        <translation>Festin de bananes</translation>
-    </message>
-    <message>
-        <source>Six apes, two bananas each. Be quick!</source>
-        <translation>Six singes, deux bananes chacun. Faites vite&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Maze of Keys</source>
-        <translation>Labyrinthe des clés</translation>
-    </message>
-    <message>
-        <source>Each key opens the way to the next room.</source>
-        <translation>Chaque clé ouvre le chemin de la salle suivante.</translation>
-    </message>
-    <message>
-        <source>Grand Tour</source>
-        <translation>Le grand tour</translation>
-    </message>
-    <message>
-        <source>Three apes, three bananas, nine gardens.</source>
-        <translation>Trois singes, trois bananes, neuf jardins.</translation>
-    </message>
-    <message>
-        <source>The Last Banana</source>
-        <translation>La dernière banane</translation>
-    </message>
-    <message>
-        <source>A bit of everything. Good luck!</source>
-        <translation>Un peu de tout. Bonne chance&#xa0;!</translation>
     </message>
     <message>
         <source>Ferry</source>
@@ -378,14 +218,6 @@
     <message>
         <source>Two cages, one above the other, make a bridge.</source>
         <translation>Deux cages l’une au-dessus de l’autre font un pont.</translation>
-    </message>
-    <message>
-        <source>The Long Way Round</source>
-        <translation>Le long détour</translation>
-    </message>
-    <message>
-        <source>Two cages make a bridge. The apes wait far away.</source>
-        <translation>Deux cages font un pont. Les singes attendent loin d’ici.</translation>
     </message>
     <message>
         <source>Slipway</source>
@@ -486,6 +318,90 @@
     <message>
         <source>Stones in the top row go up, stones in the bottom row go down.</source>
         <translation>Les pierres de la rangée du haut montent, celles de la rangée du bas descendent.</translation>
+    </message>
+    <message>
+        <source>Over and Under</source>
+        <translation>Par-dessus, par-dessous</translation>
+    </message>
+    <message>
+        <source>One stone high, one stone low: pass each one in the other pair of rows.</source>
+        <translation>Une pierre en haut, une pierre en bas : passez chacune par l’autre paire de rangées.</translation>
+    </message>
+    <message>
+        <source>Heads Down</source>
+        <translation>Tête baissée</translation>
+    </message>
+    <message>
+        <source>The chute only goes down: finish your work up here first.</source>
+        <translation>Le toboggan ne fait que descendre : terminez d’abord votre travail ici en haut.</translation>
+    </message>
+    <message>
+        <source>Locked Pocket</source>
+        <translation>La niche verrouillée</translation>
+    </message>
+    <message>
+        <source>The pocket door needs the key from the top passage.</source>
+        <translation>La porte de la niche demande la clé du passage du haut.</translation>
+    </message>
+    <message>
+        <source>Toll Corners</source>
+        <translation>Péages aux angles</translation>
+    </message>
+    <message>
+        <source>Corner apes take whatever you carry past them.</source>
+        <translation>Les singes des angles prennent tout ce que vous portez devant eux.</translation>
+    </message>
+    <message>
+        <source>Mind the Chute</source>
+        <translation>Attention au toboggan !</translation>
+    </message>
+    <message>
+        <source>A stone that falls down the chute will be waiting at the bottom.</source>
+        <translation>Une pierre tombée dans le toboggan vous attendra en bas.</translation>
+    </message>
+    <message>
+        <source>Low Road, High Road</source>
+        <translation>Par le bas, par le haut</translation>
+    </message>
+    <message>
+        <source>Change rows to slip past a stone rather than push it to the wall.</source>
+        <translation>Changez de rangée pour passer à côté d’une pierre plutôt que de la pousser contre le mur.</translation>
+    </message>
+    <message>
+        <source>Roundabout</source>
+        <translation>Le rond-point</translation>
+    </message>
+    <message>
+        <source>Every lane runs one way: plan each lap before you carry.</source>
+        <translation>Chaque voie va dans un seul sens : prévoyez chaque tour avant de porter quoi que ce soit.</translation>
+    </message>
+    <message>
+        <source>A Bridge for Good</source>
+        <translation>Un pont pour de bon</translation>
+    </message>
+    <message>
+        <source>Pick Your Drop</source>
+        <translation>Choisissez votre toboggan</translation>
+    </message>
+    <message>
+        <source>Each chute lands in a different room. Arrowed doors open from one side only.</source>
+        <translation>Chaque toboggan mène à une autre salle. Les portes fléchées ne s’ouvrent que d’un côté.</translation>
+    </message>
+    <message>
+        <source>Keys Before Bananas</source>
+        <translation>Les clés avant les bananes</translation>
+    </message>
+    <message>
+        <source>Not every key opens the way down. Keep a banana in hand when you drop.</source>
+        <translation>Toutes les clés n’ouvrent pas le chemin vers le bas. Gardez une banane en main quand vous descendez.</translation>
+    </message>
+    <message>
+        <source>Spare in Hand</source>
+        <translation>Une banane d’avance</translation>
+    </message>
+    <message>
+        <source>The ape holding two sets the share. Chutes only go down.</source>
+        <translation>Le singe qui tient deux bananes fixe la part. Les toboggans ne mènent que vers le bas.</translation>
     </message>
 </context>
 <context>

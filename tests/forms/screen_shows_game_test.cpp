@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "game/game_step.h"
+#include "levels/level_record.h"
 #include "platform/file_system.h"
 #include "platform/file_utils.h"
 #include "replay.h"
@@ -124,9 +125,16 @@ TEST_F(ScreenShowsGameTest, EveryStepOfAPlayThroughIsOnTheScreen) {
 
 TEST_F(ScreenShowsGameTest, ABonusLevelAndItsEndReachTheScreen) {
     window->findChild<QPushButton*>("cmdSplash_0")->click();
-    EnterLevel(*ctx, LevelStart::GoToLevel, 26);
+    // The standard level whose kept solution picks up the bonus star on the way.
+    const auto lucky = std::find_if(ctx->Set.Levels.begin(), ctx->Set.Levels.end(),
+                                    [](const LevelText& text) {
+                                        return ReadFieldFromText(text, "name", kMaxNameLength) == "Lucky Finds";
+                                    });
+    ASSERT_NE(lucky, ctx->Set.Levels.end());
+    const int level = static_cast<int>(lucky - ctx->Set.Levels.begin()) + 1;
+    EnterLevel(*ctx, LevelStart::GoToLevel, level);
     Press(Qt::Key_Space);
-    ASSERT_NO_FATAL_FAILURE(PlayThrough(26));   // its solution picks up the bonus star
+    ASSERT_NO_FATAL_FAILURE(PlayThrough(level));
     ASSERT_TRUE(ctx->Game.BonusAwarded);
     Press(Qt::Key_Space);
     ASSERT_TRUE(ctx->Game.InBonusLevel);
@@ -138,7 +146,7 @@ TEST_F(ScreenShowsGameTest, ABonusLevelAndItsEndReachTheScreen) {
     }
     ExpectScreenUpToDate("the bonus level's end");
     Press(Qt::Key_Space);
-    EXPECT_EQ(ctx->Set.CurrentLevel, 27);
+    EXPECT_EQ(ctx->Set.CurrentLevel, level + 1);
     ExpectScreenUpToDate("the level after the bonus level");
 }
 

@@ -1,7 +1,11 @@
 // The standard set that comes with the game must load, pass every check and be stored in
-// exactly the form the editor would write it.
+// exactly the form the editor would write it. Its names tell the levels apart in the levels
+// window and the saved games, so no two are alike.
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
 
 #include "levels/level_set.h"
 #include "levels/validation.h"
@@ -16,10 +20,13 @@ TEST(StandardSet, EveryLevelIsPlayableAndInTheWrittenForm) {
     ASSERT_TRUE(ReadLevelSet(t.ctx.Set, t.ctx.services, path));
     ASSERT_GE(t.ctx.Set.Levels.size(), 5u);
     t.ctx.Mode = GameMode::Editing;
+    std::map<std::string, int> levelOfName;
     for (int level = 1; level <= static_cast<int>(t.ctx.Set.Levels.size()); ++level) {
         t.ctx.Set.CurrentLevel = static_cast<std::int16_t>(level);
         FillCurrentLevel(t.ctx);
         EXPECT_FALSE(t.ctx.Level.Name.empty()) << level;
+        const auto [named, fresh] = levelOfName.emplace(t.ctx.Level.Name, level);
+        EXPECT_TRUE(fresh) << "levels " << named->second << " and " << level << " are both \"" << t.ctx.Level.Name << '"';
         EXPECT_TRUE(CheckLevel(t.ctx.Level, &t.ctx.services)) << "level " << level;
         EXPECT_EQ(LevelToText(t.ctx.Level), t.ctx.Set.Levels[static_cast<std::size_t>(level - 1)]) << "level " << level;
     }

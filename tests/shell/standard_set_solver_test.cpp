@@ -35,7 +35,7 @@ TEST(StandardSetSolver, TheSmallestLevelsAreSolvedNoLongerThanTheirKeptSolutions
     ASSERT_TRUE(ReadLevelSet(t.ctx.Set, t.ctx.services, std::string(QUILLABY_DATA) + "/Default.qby"));
     const std::map<int, std::string> kept = KeptSolutions();
     // The levels whose whole search takes some thousands of states.
-    for (const int level : {1, 6, 11, 18, 21, 24}) {
+    for (const int level : {1, 6, 9, 10, 13, 18}) {
         SCOPED_TRACE("level " + std::to_string(level));
         ASSERT_TRUE(kept.count(level));
         SolverLimits limits;

@@ -140,7 +140,7 @@ TEST(QuillabyCli, SolvesTheSmallestStandardLevelsNoLongerThanTheirStoredSolution
         if (line.empty() || line[0] == '#' || !(words >> level >> seed >> actions)) continue;
         stored[level] = actions;
     }
-    for (const int level : {1, 6, 9, 11, 18, 21, 24}) {
+    for (const int level : {1, 6, 8, 9, 10, 13, 18}) {
         SCOPED_TRACE("level " + std::to_string(level));
         ASSERT_TRUE(stored.count(level));
         const CliRun solved = RunCli("solve '" QUILLABY_DATA "/Default.qby' " + std::to_string(level) + " --json");
