@@ -124,7 +124,8 @@ void PlayerPieces(TilePieces& tile, int kind, int state, const TileLook& look) {
     }
     tile.columns = 1;
     tile.rows = 2;
-    const bool stepping = kind == 3 || kind == 4 || kind == 6 || kind == 7;
+    const bool stepping = kind == obj::PlayerWalking || kind == obj::PlayerPushing ||
+                          kind == obj::PlayerWalkingCarrying || kind == obj::PlayerPushingCarrying;
     static constexpr int kBodyX[5][2] = {{0, 0}, {64, 105}, {84, 133}, {162, 193}, {0, 30}};
     static constexpr int kBodyW[5][2] = {{30, 30}, {21, 29}, {21, 29}, {31, 34}, {30, 34}};
     const int s = stepping ? 1 : 0;

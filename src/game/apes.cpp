@@ -99,7 +99,8 @@ BananaHold BananaCount(const GameWorld& world, int x, int y, int layer) {
     if (!Inside(world, x, y)) return {0, 0};
     if (layer == ObjectLayer) {
         const int kind = KindOf(world.board.At(ObjectLayer, x, y));
-        if (kind >= 2 && kind <= 7 && world.Game.PlayerDown == 0) return {kind >= 5 ? 1 : 0, 1};
+        if (IsPlayerKind(kind) && kind != obj::PlayerReaching && world.Game.PlayerDown == 0)
+            return {PlayerCarries(kind) ? 1 : 0, 1};
         if (kind >= 9 && kind <= 17) return {ApeHeld(kind), kApeCapacity};
         return {0, 0};
     }
@@ -244,7 +245,7 @@ int BestBananaDirection(const GameWorld& world, int x, int y) {
             for (int cx = windows[i].x1; cx <= windows[i].x2; ++cx) {
                 if (!Inside(world, cx, cy)) continue;
                 const int kind = KindOf(world.board.At(ObjectLayer, cx, cy));
-                if (kind >= 5 && kind <= 8) sum += 1;
+                if (PlayerCarries(kind)) sum += 1;
                 else if (IsApeKind(kind)) sum += ApeHeld(kind);
                 const int itemCode = world.board.At(FloorLayer, cx, cy);
                 if (IsBananaPile(itemCode)) sum += StateOf(itemCode);

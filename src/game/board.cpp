@@ -109,7 +109,7 @@ std::uint8_t TileForChar(char character, int layer) {
 
 CellSize Footprint(int code) {
     int kind = KindOf(code);
-    if (kind >= 2 && kind <= 8) return {1, 2};
+    if (IsPlayerKind(kind)) return {1, 2};
     if (kind >= 9 && kind <= 20) return {2, 2};
     if (kind == obj::Rodent) return {2, 1};
     if (kind == obj::Boulder) return {2, 2};

@@ -58,7 +58,7 @@ bool TouchFloorItem(GameWorld& world, int x, int y, bool test) {
             if (test) return true;
             if (g.PlayerX < 0 || g.PlayerY < 0) return false;
             const int kind = KindOf(world.board.At(ObjectLayer, g.PlayerX, g.PlayerY));
-            if (kind != 2 && kind != 3) return false;   // only an empty-handed player is told
+            if (kind != obj::PlayerStanding && kind != obj::PlayerWalking) return false;   // only an empty-handed player is told
             SetStatusText(world, Ui::Format(Ui::Tr("%1 to pick up a banana"), {DescribeControl(world.controls, 5)}));
             return true;
         }

@@ -24,7 +24,7 @@ int ResolvePlayerAction(GameWorld& world, int act) {
 
     const int kind = game.InBonusLevel ? 0 : KindOf(world.board.At(ObjectLayer, game.PlayerX, game.PlayerY));
     if (act == action::Grab || act == action::Drop) {
-        const bool player = kind >= obj::PlayerFirst && kind <= 7;   // not while reaching
+        const bool player = IsPlayerKind(kind) && kind != obj::PlayerReaching;
         const bool ape = kind >= obj::ApeFirst && kind <= 17;        // not just after taking a banana
         if (!player && !ape) return -1;
     }
@@ -172,9 +172,13 @@ void PoseStep(GameWorld& world, int x, int y, int act) {
     std::uint8_t& cell = world.board.At(ObjectLayer, x, y);
     const int kind = KindOf(cell), state = StateOf(cell);
     int code = cell;
-    if (kind == 8) code = MakeCode(5, 0);                                  // reaching: holds the banana now
-    else if (kind == 4 || kind == 7) code = MakeCode(kind - 2, state);     // pushing ends
-    else if ((kind == 3 || kind == 6) && act == action::None) code = MakeCode(kind - 1, state);   // walking stops
+    if (kind == obj::PlayerReaching) {
+        code = MakeCode(obj::PlayerStandingCarrying, 0);   // holds the banana now
+    } else if (kind == obj::PlayerPushing || kind == obj::PlayerPushingCarrying) {
+        code = MakeCode(PlayerStandingKind(kind), state);   // pushing ends
+    } else if ((kind == obj::PlayerWalking || kind == obj::PlayerWalkingCarrying) && act == action::None) {
+        code = MakeCode(PlayerStandingKind(kind), state);   // walking stops
+    }
     cell = static_cast<std::uint8_t>(code);
     if (world.Game.PlayerDown == 0) ApplyForce(world, x, y, 1, 2);
 }

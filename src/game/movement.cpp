@@ -87,13 +87,11 @@ int ArrivalState(const GameWorld& world, int kind, int state, int direction, int
 // The walking frame or the pushing pose after a move that changed place.
 int AnimatedKind(int kind, bool pushed) {
     if (IsPlayerKind(kind)) {
-        if (pushed) {
-            if (kind <= 4) return 4;
-            if (kind <= 7) return 7;
-            return kind;
-        }
-        if (kind == 2 || kind == 5) return kind + 1;
-        if (kind == 3 || kind == 6) return kind - 1;
+        if (kind == obj::PlayerReaching) return kind;
+        if (pushed) return PlayerCarries(kind) ? obj::PlayerPushingCarrying : obj::PlayerPushing;
+        if (kind == obj::PlayerStanding) return obj::PlayerWalking;
+        if (kind == obj::PlayerStandingCarrying) return obj::PlayerWalkingCarrying;
+        if (kind == obj::PlayerWalking || kind == obj::PlayerWalkingCarrying) return PlayerStandingKind(kind);
         return kind;
     }
     if (kind >= 9 && kind <= 12) return kind + 4;

@@ -348,9 +348,9 @@ bool IsWon(const PlayState& s) { return s.Mode == GameMode::LevelComplete && !s.
 //   hole opens and closes by the clock's twenty-step cycle. The tick stamps only tell whether
 //   a cell was visited in this step; after a whole step they all hold the step before, so they
 //   are set to the step before the kept clock;
-// - the player's pose: standing, walking and pushing (kinds 2, 3, 4, and 5, 6, 7 with a banana)
-//   only change its picture; the rules ask only whether it holds a banana or is reaching
-//   (kind 8), and its facing, which orders where a grab looks first, is kept;
+// - the player's pose: standing, walking and pushing, with or without a banana, only change
+//   its picture; the rules ask only whether it holds a banana or is reaching for one, and its
+//   facing, which orders where a grab looks first, is kept;
 // - the random generator, when nothing that draws from it can change the board: no bee flies,
 //   and every ape is boxed in by walls, bushes, fences or the level's edge on each side, which
 //   no step ever changes. Such an ape draws its wandering but can never move; it stands with
@@ -403,8 +403,8 @@ void Reduce(PlayState& s, const StateReduction& reduction, int width, int height
     if (s.Game.PlayerX >= 0 && s.Game.PlayerY >= 0) {
         std::uint8_t& player = s.board.At(ObjectLayer, s.Game.PlayerX, s.Game.PlayerY);
         const int kind = KindOf(player);
-        if (kind == 3 || kind == 4) player = static_cast<std::uint8_t>(MakeCode(2, StateOf(player)));
-        else if (kind == 6 || kind == 7) player = static_cast<std::uint8_t>(MakeCode(5, StateOf(player)));
+        if (IsPlayerKind(kind) && kind != obj::PlayerReaching)
+            player = static_cast<std::uint8_t>(MakeCode(PlayerStandingKind(kind), StateOf(player)));
     }
     const auto before = static_cast<std::uint8_t>((s.Game.Tick + 59) % 60);
     for (int y = 0; y < height; ++y)

@@ -32,8 +32,17 @@ inline constexpr int SunkenCage = 50;
 
 // Object kinds (layer 2). The player's and the apes' kinds carry their pose and load.
 namespace obj {
-inline constexpr int PlayerFirst = 2;   // 2 standing, 3 walking, 4 pushing (empty-handed)
-inline constexpr int PlayerLast = 8;    // 5..7 the same carrying a banana, 8 reaching
+// The player's kinds: standing, walking and pushing empty-handed, the same three carrying a
+// banana, and reaching for one (which holds it already).
+inline constexpr int PlayerStanding = 2;
+inline constexpr int PlayerWalking = 3;
+inline constexpr int PlayerPushing = 4;
+inline constexpr int PlayerStandingCarrying = 5;
+inline constexpr int PlayerWalkingCarrying = 6;
+inline constexpr int PlayerPushingCarrying = 7;
+inline constexpr int PlayerReaching = 8;
+inline constexpr int PlayerFirst = PlayerStanding;
+inline constexpr int PlayerLast = PlayerReaching;
 inline constexpr int ApeFirst = 9;      // bananas held = (kind − 9) mod 4
 inline constexpr int ApeLast = 20;
 inline constexpr int Tortoise = 21;
@@ -54,6 +63,11 @@ inline constexpr int Cage = 50;
 }  // namespace obj
 
 constexpr bool IsPlayerKind(int kind) { return kind >= obj::PlayerFirst && kind <= obj::PlayerLast; }
+constexpr bool PlayerCarries(int kind) { return kind >= obj::PlayerStandingCarrying && kind <= obj::PlayerReaching; }
+// The standing kind with the same load: what walking, pushing and reaching come back to.
+constexpr int PlayerStandingKind(int kind) {
+    return PlayerCarries(kind) ? obj::PlayerStandingCarrying : obj::PlayerStanding;
+}
 constexpr bool IsApeKind(int kind) { return kind >= obj::ApeFirst && kind <= obj::ApeLast; }
 
 // Terrain types (high nibble of layer 0).
