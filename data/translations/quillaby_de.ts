@@ -212,14 +212,6 @@
         <translation>Ein Käfig, den du an die falsche Stelle schiebst, bleibt dort.</translation>
     </message>
     <message>
-        <source>Far Shore</source>
-        <translation>Das ferne Ufer</translation>
-    </message>
-    <message>
-        <source>Two cages, one above the other, make a bridge.</source>
-        <translation>Zwei Käfige übereinander ergeben eine Brücke.</translation>
-    </message>
-    <message>
         <source>Slipway</source>
         <translation>Die Rutsche</translation>
     </message>
@@ -268,10 +260,6 @@
         <translation>Zähl die Flöße auf jedem Fluss, bevor du übersetzt.</translation>
     </message>
     <message>
-        <source>Cages pushed into a river stay there for good.</source>
-        <translation>Käfige, die du in einen Fluss schiebst, bleiben dort für immer.</translation>
-    </message>
-    <message>
         <source>Ferry Rounds</source>
         <translation>Fährrunden</translation>
     </message>
@@ -302,22 +290,6 @@
     <message>
         <source>The key lies across two rivers. Count every crossing.</source>
         <translation>Der Schlüssel liegt jenseits von zwei Flüssen. Zähl jede Überfahrt.</translation>
-    </message>
-    <message>
-        <source>Pocket Stones</source>
-        <translation>Steine in die Nischen</translation>
-    </message>
-    <message>
-        <source>Every stone needs a pocket of its own, but not every pocket is empty.</source>
-        <translation>Jeder Stein braucht seine eigene Nische, aber nicht jede Nische ist leer.</translation>
-    </message>
-    <message>
-        <source>Upstairs, Downstairs</source>
-        <translation>Oben und unten</translation>
-    </message>
-    <message>
-        <source>Stones in the top row go up, stones in the bottom row go down.</source>
-        <translation>Steine in der oberen Reihe gehen nach oben, Steine in der unteren nach unten.</translation>
     </message>
     <message>
         <source>Over and Under</source>
@@ -376,10 +348,6 @@
         <translation>Jede Bahn läuft nur in eine Richtung: Plane jede Runde, bevor du etwas trägst.</translation>
     </message>
     <message>
-        <source>A Bridge for Good</source>
-        <translation>Eine Brücke für immer</translation>
-    </message>
-    <message>
         <source>Pick Your Drop</source>
         <translation>Wähl deine Rutsche</translation>
     </message>
@@ -402,6 +370,38 @@
     <message>
         <source>The ape holding two sets the share. Chutes only go down.</source>
         <translation>Der Affe mit zwei Bananen gibt das Maß vor. Rutschen führen nur nach unten.</translation>
+    </message>
+    <message>
+        <source>Two Streams</source>
+        <translation>Zwei Bäche</translation>
+    </message>
+    <message>
+        <source>Count the rocks each stream gets.</source>
+        <translation>Zähl die Felsen, die jeder Bach bekommt.</translation>
+    </message>
+    <message>
+        <source>Raise the Dam</source>
+        <translation>Stau den Bach</translation>
+    </message>
+    <message>
+        <source>The stream stacks the rocks it carries; a full stream can be walked over.</source>
+        <translation>Der Bach stapelt die Felsen, die er mitnimmt; über einen vollen Bach kannst du gehen.</translation>
+    </message>
+    <message>
+        <source>Deep Enough</source>
+        <translation>Tief genug</translation>
+    </message>
+    <message>
+        <source>Count how far each cage should fall before you push it.</source>
+        <translation>Überleg dir, wie tief jeder Käfig fallen soll, bevor du ihn schiebst.</translation>
+    </message>
+    <message>
+        <source>Both Rows</source>
+        <translation>Beide Reihen</translation>
+    </message>
+    <message>
+        <source>The pocket&apos;s lake is two cells tall, and a cage fills only its own row.</source>
+        <translation>Der See vor der Nische ist zwei Felder hoch, und ein Käfig füllt nur seine eigene Reihe.</translation>
     </message>
 </context>
 <context>

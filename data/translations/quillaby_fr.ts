@@ -212,14 +212,6 @@
         <translation>Une cage poussée au mauvais endroit y reste.</translation>
     </message>
     <message>
-        <source>Far Shore</source>
-        <translation>La rive lointaine</translation>
-    </message>
-    <message>
-        <source>Two cages, one above the other, make a bridge.</source>
-        <translation>Deux cages l’une au-dessus de l’autre font un pont.</translation>
-    </message>
-    <message>
         <source>Slipway</source>
         <translation>Le Toboggan</translation>
     </message>
@@ -268,10 +260,6 @@
         <translation>Comptez les radeaux de chaque rivière avant de traverser.</translation>
     </message>
     <message>
-        <source>Cages pushed into a river stay there for good.</source>
-        <translation>Les cages poussées dans une rivière y restent pour de bon.</translation>
-    </message>
-    <message>
         <source>Ferry Rounds</source>
         <translation>Tournées du passeur</translation>
     </message>
@@ -304,28 +292,12 @@
         <translation>La clé est de l’autre côté de deux rivières. Comptez chaque traversée.</translation>
     </message>
     <message>
-        <source>Pocket Stones</source>
-        <translation>Des pierres dans les niches</translation>
-    </message>
-    <message>
-        <source>Every stone needs a pocket of its own, but not every pocket is empty.</source>
-        <translation>Chaque pierre a besoin de sa propre niche, mais toutes les niches ne sont pas vides.</translation>
-    </message>
-    <message>
-        <source>Upstairs, Downstairs</source>
-        <translation>En haut, en bas</translation>
-    </message>
-    <message>
-        <source>Stones in the top row go up, stones in the bottom row go down.</source>
-        <translation>Les pierres de la rangée du haut montent, celles de la rangée du bas descendent.</translation>
-    </message>
-    <message>
         <source>Over and Under</source>
         <translation>Par-dessus, par-dessous</translation>
     </message>
     <message>
         <source>One stone high, one stone low: pass each one in the other pair of rows.</source>
-        <translation>Une pierre en haut, une pierre en bas : passez chacune par l’autre paire de rangées.</translation>
+        <translation>Une pierre en haut, une pierre en bas&#xa0;: passez chacune par l’autre paire de rangées.</translation>
     </message>
     <message>
         <source>Heads Down</source>
@@ -333,7 +305,7 @@
     </message>
     <message>
         <source>The chute only goes down: finish your work up here first.</source>
-        <translation>Le toboggan ne fait que descendre : terminez d’abord votre travail ici en haut.</translation>
+        <translation>Le toboggan ne fait que descendre&#xa0;: terminez d’abord votre travail ici en haut.</translation>
     </message>
     <message>
         <source>Locked Pocket</source>
@@ -353,7 +325,7 @@
     </message>
     <message>
         <source>Mind the Chute</source>
-        <translation>Attention au toboggan !</translation>
+        <translation>Attention au toboggan&#xa0;!</translation>
     </message>
     <message>
         <source>A stone that falls down the chute will be waiting at the bottom.</source>
@@ -373,11 +345,7 @@
     </message>
     <message>
         <source>Every lane runs one way: plan each lap before you carry.</source>
-        <translation>Chaque voie va dans un seul sens : prévoyez chaque tour avant de porter quoi que ce soit.</translation>
-    </message>
-    <message>
-        <source>A Bridge for Good</source>
-        <translation>Un pont pour de bon</translation>
+        <translation>Chaque voie va dans un seul sens&#xa0;: prévoyez chaque tour avant de porter quoi que ce soit.</translation>
     </message>
     <message>
         <source>Pick Your Drop</source>
@@ -402,6 +370,38 @@
     <message>
         <source>The ape holding two sets the share. Chutes only go down.</source>
         <translation>Le singe qui tient deux bananes fixe la part. Les toboggans ne mènent que vers le bas.</translation>
+    </message>
+    <message>
+        <source>Two Streams</source>
+        <translation>Deux courants</translation>
+    </message>
+    <message>
+        <source>Count the rocks each stream gets.</source>
+        <translation>Comptez les rochers que reçoit chaque courant.</translation>
+    </message>
+    <message>
+        <source>Raise the Dam</source>
+        <translation>Élevez le barrage</translation>
+    </message>
+    <message>
+        <source>The stream stacks the rocks it carries; a full stream can be walked over.</source>
+        <translation>Le courant empile les rochers qu’il emporte ; vous pouvez traverser un courant rempli.</translation>
+    </message>
+    <message>
+        <source>Deep Enough</source>
+        <translation>Assez profond</translation>
+    </message>
+    <message>
+        <source>Count how far each cage should fall before you push it.</source>
+        <translation>Comptez jusqu’où chaque cage doit descendre avant de la pousser.</translation>
+    </message>
+    <message>
+        <source>Both Rows</source>
+        <translation>Les deux rangées</translation>
+    </message>
+    <message>
+        <source>The pocket&apos;s lake is two cells tall, and a cage fills only its own row.</source>
+        <translation>Le lac devant la niche fait deux cases de haut, et une cage ne comble que sa propre rangée.</translation>
     </message>
 </context>
 <context>
