@@ -292,14 +292,6 @@
         <translation>Der Schlüssel liegt jenseits von zwei Flüssen. Zähl jede Überfahrt.</translation>
     </message>
     <message>
-        <source>Over and Under</source>
-        <translation>Drüber und drunter</translation>
-    </message>
-    <message>
-        <source>One stone high, one stone low: pass each one in the other pair of rows.</source>
-        <translation>Ein Stein oben, ein Stein unten: Geh an jedem im anderen Reihenpaar vorbei.</translation>
-    </message>
-    <message>
         <source>Heads Down</source>
         <translation>Kopf einziehen</translation>
     </message>
@@ -402,6 +394,14 @@
     <message>
         <source>The pocket&apos;s lake is two cells tall, and a cage fills only its own row.</source>
         <translation>Der See vor der Nische ist zwei Felder hoch, und ein Käfig füllt nur seine eigene Reihe.</translation>
+    </message>
+    <message>
+        <source>Both Sides of the Stream</source>
+        <translation>Beide Seiten des Bachs</translation>
+    </message>
+    <message>
+        <source>Each ape sits on its own side of the stream.</source>
+        <translation>Jeder Affe sitzt auf seiner eigenen Seite des Bachs.</translation>
     </message>
 </context>
 <context>

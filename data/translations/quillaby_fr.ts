@@ -292,14 +292,6 @@
         <translation>La clé est de l’autre côté de deux rivières. Comptez chaque traversée.</translation>
     </message>
     <message>
-        <source>Over and Under</source>
-        <translation>Par-dessus, par-dessous</translation>
-    </message>
-    <message>
-        <source>One stone high, one stone low: pass each one in the other pair of rows.</source>
-        <translation>Une pierre en haut, une pierre en bas&#xa0;: passez chacune par l’autre paire de rangées.</translation>
-    </message>
-    <message>
         <source>Heads Down</source>
         <translation>Tête baissée</translation>
     </message>
@@ -385,7 +377,7 @@
     </message>
     <message>
         <source>The stream stacks the rocks it carries; a full stream can be walked over.</source>
-        <translation>Le courant empile les rochers qu’il emporte ; vous pouvez traverser un courant rempli.</translation>
+        <translation>Le courant empile les rochers qu’il emporte&#xa0;; vous pouvez traverser un courant rempli.</translation>
     </message>
     <message>
         <source>Deep Enough</source>
@@ -402,6 +394,14 @@
     <message>
         <source>The pocket&apos;s lake is two cells tall, and a cage fills only its own row.</source>
         <translation>Le lac devant la niche fait deux cases de haut, et une cage ne comble que sa propre rangée.</translation>
+    </message>
+    <message>
+        <source>Both Sides of the Stream</source>
+        <translation>Des deux côtés du courant</translation>
+    </message>
+    <message>
+        <source>Each ape sits on its own side of the stream.</source>
+        <translation>Chaque singe est assis de son côté du courant.</translation>
     </message>
 </context>
 <context>
