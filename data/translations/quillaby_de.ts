@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>A locked gate needs the key of its colour.</source>
-        <translation>Ein verschlossenes Tor braucht den Schlüssel seiner Farbe.</translation>
+        <translation>Jedes Schloss will den Schlüssel seiner Farbe.</translation>
     </message>
     <message>
         <source>Rock Door</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Hunters shoot along rows. Hide behind the rock.</source>
-        <translation>Jäger schießen die Reihe entlang. Versteck dich hinter dem Felsen.</translation>
+        <translation>Jäger schießen quer. Versteck dich hinterm Fels.</translation>
     </message>
     <message>
         <source>Lucky Finds</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>A raft carries you once. Feed the near ape first.</source>
-        <translation>Ein Floß trägt dich nur einmal. Füttere zuerst den nahen Affen.</translation>
+        <translation>Ein Floß trägt nur einmal. Erst den nahen Affen!</translation>
     </message>
     <message>
         <source>Three Shores</source>
@@ -272,16 +272,8 @@
         <translation>Mit der Strömung</translation>
     </message>
     <message>
-        <source>Arrows carry you one way as often as you like; a raft only once.</source>
-        <translation>Pfeile tragen dich in eine Richtung, so oft du willst; ein Floß nur einmal.</translation>
-    </message>
-    <message>
         <source>Four Banks</source>
         <translation>Vier Ufer</translation>
-    </message>
-    <message>
-        <source>Free crossings go one way only. Spend each raft where nothing else will do.</source>
-        <translation>Freie Überfahrten gehen nur in eine Richtung. Nimm ein Floß nur, wo nichts anderes hilft.</translation>
     </message>
     <message>
         <source>The Far Key</source>
@@ -294,10 +286,6 @@
     <message>
         <source>Heads Down</source>
         <translation>Kopf einziehen</translation>
-    </message>
-    <message>
-        <source>The chute only goes down: finish your work up here first.</source>
-        <translation>Die Rutsche führt nur nach unten: Erledige zuerst alles hier oben.</translation>
     </message>
     <message>
         <source>Locked Pocket</source>
@@ -320,48 +308,24 @@
         <translation>Vorsicht, Rutsche!</translation>
     </message>
     <message>
-        <source>A stone that falls down the chute will be waiting at the bottom.</source>
-        <translation>Ein Stein, der die Rutsche hinunterfällt, wartet unten auf dich.</translation>
-    </message>
-    <message>
         <source>Low Road, High Road</source>
         <translation>Unten durch, oben drüber</translation>
-    </message>
-    <message>
-        <source>Change rows to slip past a stone rather than push it to the wall.</source>
-        <translation>Wechsle die Reihe, um an einem Stein vorbeizuschlüpfen, statt ihn an die Wand zu schieben.</translation>
     </message>
     <message>
         <source>Roundabout</source>
         <translation>Kreisverkehr</translation>
     </message>
     <message>
-        <source>Every lane runs one way: plan each lap before you carry.</source>
-        <translation>Jede Bahn läuft nur in eine Richtung: Plane jede Runde, bevor du etwas trägst.</translation>
-    </message>
-    <message>
         <source>Pick Your Drop</source>
         <translation>Wähl deine Rutsche</translation>
-    </message>
-    <message>
-        <source>Each chute lands in a different room. Arrowed doors open from one side only.</source>
-        <translation>Jede Rutsche endet in einem anderen Raum. Türen mit Pfeil öffnen sich nur von einer Seite.</translation>
     </message>
     <message>
         <source>Keys Before Bananas</source>
         <translation>Erst die Schlüssel, dann die Bananen</translation>
     </message>
     <message>
-        <source>Not every key opens the way down. Keep a banana in hand when you drop.</source>
-        <translation>Nicht jeder Schlüssel öffnet den Weg nach unten. Behalte eine Banane in der Hand, wenn du hinunterrutschst.</translation>
-    </message>
-    <message>
         <source>Spare in Hand</source>
         <translation>Eine Banane in Reserve</translation>
-    </message>
-    <message>
-        <source>The ape holding two sets the share. Chutes only go down.</source>
-        <translation>Der Affe mit zwei Bananen gibt das Maß vor. Rutschen führen nur nach unten.</translation>
     </message>
     <message>
         <source>Two Streams</source>
@@ -376,10 +340,6 @@
         <translation>Stau den Bach</translation>
     </message>
     <message>
-        <source>The stream stacks the rocks it carries; a full stream can be walked over.</source>
-        <translation>Der Bach stapelt die Felsen, die er mitnimmt; über einen vollen Bach kannst du gehen.</translation>
-    </message>
-    <message>
         <source>Deep Enough</source>
         <translation>Tief genug</translation>
     </message>
@@ -392,16 +352,56 @@
         <translation>Beide Reihen</translation>
     </message>
     <message>
-        <source>The pocket&apos;s lake is two cells tall, and a cage fills only its own row.</source>
-        <translation>Der See vor der Nische ist zwei Felder hoch, und ein Käfig füllt nur seine eigene Reihe.</translation>
-    </message>
-    <message>
         <source>Both Sides of the Stream</source>
         <translation>Beide Seiten des Bachs</translation>
     </message>
     <message>
         <source>Each ape sits on its own side of the stream.</source>
         <translation>Jeder Affe sitzt auf seiner eigenen Seite des Bachs.</translation>
+    </message>
+    <message>
+        <source>The chute only goes down: finish up here first.</source>
+        <translation>Die Rutsche geht nur abwärts: Mach erst oben fertig.</translation>
+    </message>
+    <message>
+        <source>A stone sent down the chute waits at the bottom.</source>
+        <translation>Ein Stein in der Rutsche wartet unten auf dich.</translation>
+    </message>
+    <message>
+        <source>Change rows to slip past a stone, not push it.</source>
+        <translation>Wechsle die Reihe, statt den Stein zu schieben.</translation>
+    </message>
+    <message>
+        <source>Every lane runs one way: plan each lap.</source>
+        <translation>Jede Bahn ist eine Einbahn: Plane jede Runde.</translation>
+    </message>
+    <message>
+        <source>A stream stacks its rocks; a full one is a path.</source>
+        <translation>Der Bach stapelt Felsen. Voll ist er ein Weg.</translation>
+    </message>
+    <message>
+        <source>The lake is two cells tall; a cage fills one row.</source>
+        <translation>Der See ist zwei hoch, ein Käfig füllt eine Reihe.</translation>
+    </message>
+    <message>
+        <source>Each chute lands in its own room; doors go one way.</source>
+        <translation>Jede Rutsche hat ihren Raum; Pfeiltüren sind Einbahn.</translation>
+    </message>
+    <message>
+        <source>Free crossings go one way. Save rafts for the rest.</source>
+        <translation>Pfeile führen nur hinüber. Spar dir die Flöße auf.</translation>
+    </message>
+    <message>
+        <source>Not every key leads down. Drop with a banana.</source>
+        <translation>Nicht jeder Schlüssel führt hinab. Rutsch mit Banane.</translation>
+    </message>
+    <message>
+        <source>Arrows carry you as often as you like; a raft once.</source>
+        <translation>Pfeile tragen dich beliebig oft, ein Floß nur einmal.</translation>
+    </message>
+    <message>
+        <source>The ape holding two sets everyone&apos;s share.</source>
+        <translation>Der Affe mit zwei Bananen gibt das Maß vor.</translation>
     </message>
 </context>
 <context>

@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>Stand level with an ape&apos;s head to grab from it.</source>
-        <translation>Placez-vous à hauteur de la tête d’un singe pour lui prendre une banane.</translation>
+        <translation>Prenez à un singe en vous plaçant face à sa tête.</translation>
     </message>
     <message>
         <source>Ferry</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>A raft carries you once. Feed the near ape first.</source>
-        <translation>Un radeau ne vous porte qu’une fois. Nourrissez d’abord le singe le plus proche.</translation>
+        <translation>Radeau : un seul passage. Le singe proche d’abord.</translation>
     </message>
     <message>
         <source>Three Shores</source>
@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>Where the arrows end, a cage stays for good.</source>
-        <translation>Là où les flèches s’arrêtent, une cage reste pour de bon.</translation>
+        <translation>Au bout des flèches, une cage reste pour de bon.</translation>
     </message>
     <message>
         <source>Empty Hands</source>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>A gate stops the arrows&apos; load until you pass it.</source>
-        <translation>Une porte retient ce que portent les flèches, jusqu’à ce que vous la passiez.</translation>
+        <translation>La porte bloque les flèches jusqu’à votre passage.</translation>
     </message>
     <message>
         <source>Doorstop</source>
@@ -265,23 +265,15 @@
     </message>
     <message>
         <source>Every raft carries you only once, and none is spare.</source>
-        <translation>Chaque radeau ne vous porte qu’une fois, et aucun n’est en trop.</translation>
+        <translation>Un radeau sert une fois, et aucun n’est de trop.</translation>
     </message>
     <message>
         <source>With the Current</source>
         <translation>Au fil du courant</translation>
     </message>
     <message>
-        <source>Arrows carry you one way as often as you like; a raft only once.</source>
-        <translation>Les flèches vous portent dans un sens aussi souvent que vous voulez&#xa0;; un radeau une seule fois.</translation>
-    </message>
-    <message>
         <source>Four Banks</source>
         <translation>Quatre rives</translation>
-    </message>
-    <message>
-        <source>Free crossings go one way only. Spend each raft where nothing else will do.</source>
-        <translation>Les traversées gratuites vont dans un seul sens. Ne prenez un radeau que là où rien d’autre ne va.</translation>
     </message>
     <message>
         <source>The Far Key</source>
@@ -289,15 +281,11 @@
     </message>
     <message>
         <source>The key lies across two rivers. Count every crossing.</source>
-        <translation>La clé est de l’autre côté de deux rivières. Comptez chaque traversée.</translation>
+        <translation>La clé est au-delà de deux rivières. Comptez bien.</translation>
     </message>
     <message>
         <source>Heads Down</source>
         <translation>Tête baissée</translation>
-    </message>
-    <message>
-        <source>The chute only goes down: finish your work up here first.</source>
-        <translation>Le toboggan ne fait que descendre&#xa0;: terminez d’abord votre travail ici en haut.</translation>
     </message>
     <message>
         <source>Locked Pocket</source>
@@ -320,48 +308,24 @@
         <translation>Attention au toboggan&#xa0;!</translation>
     </message>
     <message>
-        <source>A stone that falls down the chute will be waiting at the bottom.</source>
-        <translation>Une pierre tombée dans le toboggan vous attendra en bas.</translation>
-    </message>
-    <message>
         <source>Low Road, High Road</source>
         <translation>Par le bas, par le haut</translation>
-    </message>
-    <message>
-        <source>Change rows to slip past a stone rather than push it to the wall.</source>
-        <translation>Changez de rangée pour passer à côté d’une pierre plutôt que de la pousser contre le mur.</translation>
     </message>
     <message>
         <source>Roundabout</source>
         <translation>Le rond-point</translation>
     </message>
     <message>
-        <source>Every lane runs one way: plan each lap before you carry.</source>
-        <translation>Chaque voie va dans un seul sens&#xa0;: prévoyez chaque tour avant de porter quoi que ce soit.</translation>
-    </message>
-    <message>
         <source>Pick Your Drop</source>
         <translation>Choisissez votre toboggan</translation>
-    </message>
-    <message>
-        <source>Each chute lands in a different room. Arrowed doors open from one side only.</source>
-        <translation>Chaque toboggan mène à une autre salle. Les portes fléchées ne s’ouvrent que d’un côté.</translation>
     </message>
     <message>
         <source>Keys Before Bananas</source>
         <translation>Les clés avant les bananes</translation>
     </message>
     <message>
-        <source>Not every key opens the way down. Keep a banana in hand when you drop.</source>
-        <translation>Toutes les clés n’ouvrent pas le chemin vers le bas. Gardez une banane en main quand vous descendez.</translation>
-    </message>
-    <message>
         <source>Spare in Hand</source>
         <translation>Une banane d’avance</translation>
-    </message>
-    <message>
-        <source>The ape holding two sets the share. Chutes only go down.</source>
-        <translation>Le singe qui tient deux bananes fixe la part. Les toboggans ne mènent que vers le bas.</translation>
     </message>
     <message>
         <source>Two Streams</source>
@@ -376,10 +340,6 @@
         <translation>Élevez le barrage</translation>
     </message>
     <message>
-        <source>The stream stacks the rocks it carries; a full stream can be walked over.</source>
-        <translation>Le courant empile les rochers qu’il emporte&#xa0;; vous pouvez traverser un courant rempli.</translation>
-    </message>
-    <message>
         <source>Deep Enough</source>
         <translation>Assez profond</translation>
     </message>
@@ -392,16 +352,56 @@
         <translation>Les deux rangées</translation>
     </message>
     <message>
-        <source>The pocket&apos;s lake is two cells tall, and a cage fills only its own row.</source>
-        <translation>Le lac devant la niche fait deux cases de haut, et une cage ne comble que sa propre rangée.</translation>
-    </message>
-    <message>
         <source>Both Sides of the Stream</source>
         <translation>Des deux côtés du courant</translation>
     </message>
     <message>
         <source>Each ape sits on its own side of the stream.</source>
         <translation>Chaque singe est assis de son côté du courant.</translation>
+    </message>
+    <message>
+        <source>The chute only goes down: finish up here first.</source>
+        <translation>Pas de retour par le toboggan : finissez en haut.</translation>
+    </message>
+    <message>
+        <source>A stone sent down the chute waits at the bottom.</source>
+        <translation>Une pierre jetée dans le toboggan vous attend en bas.</translation>
+    </message>
+    <message>
+        <source>Change rows to slip past a stone, not push it.</source>
+        <translation>Changez de rangée au lieu de pousser la pierre.</translation>
+    </message>
+    <message>
+        <source>Every lane runs one way: plan each lap.</source>
+        <translation>Voies à sens unique : prévoyez chaque tour.</translation>
+    </message>
+    <message>
+        <source>A stream stacks its rocks; a full one is a path.</source>
+        <translation>Plein de rochers, le courant devient un chemin.</translation>
+    </message>
+    <message>
+        <source>The lake is two cells tall; a cage fills one row.</source>
+        <translation>Lac de deux cases de haut : une cage par rangée.</translation>
+    </message>
+    <message>
+        <source>Each chute lands in its own room; doors go one way.</source>
+        <translation>Un toboggan, une salle ; portes à sens unique.</translation>
+    </message>
+    <message>
+        <source>Free crossings go one way. Save rafts for the rest.</source>
+        <translation>Flèches à sens unique : gardez vos radeaux.</translation>
+    </message>
+    <message>
+        <source>Not every key leads down. Drop with a banana.</source>
+        <translation>Toutes les clés ne mènent pas en bas. Gardez une banane.</translation>
+    </message>
+    <message>
+        <source>Arrows carry you as often as you like; a raft once.</source>
+        <translation>Les flèches portent à volonté ; un radeau une fois.</translation>
+    </message>
+    <message>
+        <source>The ape holding two sets everyone&apos;s share.</source>
+        <translation>Le singe qui a deux bananes fixe la part de tous.</translation>
     </message>
 </context>
 <context>

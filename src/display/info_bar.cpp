@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr Pixel kStatusColour = Rgb(255, 204, 153);
-constexpr int kStatusPoints = 9;
 
 constexpr int kPileCode = 10;       // a banana pile of 0 bananas; + n for n bananas
 constexpr int kClockCode = 70;      // the ExtraTime clock
@@ -118,7 +116,7 @@ private:
         screen_.window.FillRect(r.left, r.top, r.right - r.left, r.bottom - r.top, kBlackPixel);
         if (mark != 0)
             screen_.textDrawer->DrawText(screen_.window, Ui::Tr(mark == 2 ? kPracticeMark : kAidedMark), r, text_format::NoPrefix,
-                                         TextStyle{kStatusPoints, true, kStatusColour});
+                                         StatusTextStyle());
     }
 
     void EndOfGameHeading() {
@@ -160,7 +158,7 @@ private:
         if (!text.empty()) {
             unsigned format = text_format::WordBreak | text_format::NoPrefix;
             if (pos_ == 2 && playing) format |= text_format::Centre;
-            screen_.textDrawer->DrawText(screen_.window, text, r, format, TextStyle{kStatusPoints, true, kStatusColour});
+            screen_.textDrawer->DrawText(screen_.window, text, r, format, StatusTextStyle());
         } else if (LevelOnShow(world_.Mode) && keys != 0) {
             Keys(keys, r);
         }
@@ -196,6 +194,8 @@ private:
 };
 
 }  // namespace
+
+TextStyle StatusTextStyle() { return TextStyle{9, true, Rgb(255, 204, 153)}; }
 
 std::string TimeText(int seconds) {
     if (seconds < 0) return "----";

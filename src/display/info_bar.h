@@ -5,7 +5,12 @@
 
 #include <string>
 
+#include "platform/text_drawer.h"
+
 struct Screen;
+
+// How the status area's messages are written (bold, in the bar's light orange).
+TextStyle StatusTextStyle();
 
 // The time left in whole seconds as minutes and seconds ("9:59"); "----" when negative.
 std::string TimeText(int seconds);

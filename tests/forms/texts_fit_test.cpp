@@ -29,6 +29,11 @@
 #include "forms/frmResize.h"
 #include "forms/frmSave.h"
 #include "forms/frmStyle.h"
+#include "display/info_bar.h"
+#include "levels/level_record.h"
+#include "levels/level_set.h"
+#include "platform/cp1252.h"
+#include "platform/file_utils.h"
 #include "platform/number_grouping.h"
 #include "platform/qt/qt_translation.h"
 #include "shell/confirm_exit.h"
@@ -214,6 +219,31 @@ TEST_P(TextsFit, InTheEditorsDialogs) {
     for (int style = 0; style < 3; ++style) {
         frmStyle colours(*ctx, style, window.get());
         add(Opened(colours));
+    }
+    EXPECT_TRUE(cut.empty()) << GetParam() << "\n" << Lines(cut);
+}
+
+// A level's hint is read on the status area beside the board, whose few lines are all it has:
+// every hint of the standard set, in the player's language, fits there whole.
+TEST_P(TextsFit, TheStandardSetsHintsInTheStatusArea) {
+    if (std::string(GetParam()) == "pseudo") GTEST_SKIP() << "its tail of accents is one word no line could wrap";
+    StartPlaying();
+    const TextRect area = ctx->display.StatusRect;
+    LevelSet set;
+    ASSERT_TRUE(ReadLevelSet(set, ctx->services, JoinPath(QUILLABY_DATA, "Default.qby")));
+    set.StandardSetPath = set.SetPath;
+    std::vector<std::string> cut;
+    for (std::size_t level = 1; level <= set.Levels.size(); ++level) {
+        const std::string hint = Cp1252ToUtf8(ReadFieldFromText(set.Levels[level - 1], "hint", kMaxFieldLength));
+        if (hint.empty()) continue;
+        const std::string shown = Ui::Format(Ui::Tr("Hint: %1"), {ShownLevelText(set, hint)});
+        const TextRect needed = ctx->textDrawer->DrawText(ctx->window, shown, area,
+                                                          text_format::WordBreak | text_format::NoPrefix | text_format::CalculateRect,
+                                                          StatusTextStyle());
+        if (needed.Height() > area.Height() || needed.Width() > area.Width())
+            cut.push_back("level " + std::to_string(level) + " \"" + shown + "\" needs " + std::to_string(needed.Width()) + " x " +
+                          std::to_string(needed.Height()) + " pixels, has " + std::to_string(area.Width()) + " x " +
+                          std::to_string(area.Height()));
     }
     EXPECT_TRUE(cut.empty()) << GetParam() << "\n" << Lines(cut);
 }
