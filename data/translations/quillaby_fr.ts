@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>A raft carries you once. Feed the near ape first.</source>
-        <translation>Radeau : un seul passage. Le singe proche d’abord.</translation>
+        <translation>Radeau&#xa0;: un seul passage. Le singe proche d’abord.</translation>
     </message>
     <message>
         <source>Three Shores</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>The chute only goes down: finish up here first.</source>
-        <translation>Pas de retour par le toboggan : finissez en haut.</translation>
+        <translation>Pas de retour par le toboggan&#xa0;: finissez en haut.</translation>
     </message>
     <message>
         <source>A stone sent down the chute waits at the bottom.</source>
@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>Every lane runs one way: plan each lap.</source>
-        <translation>Voies à sens unique : prévoyez chaque tour.</translation>
+        <translation>Voies à sens unique&#xa0;: prévoyez chaque tour.</translation>
     </message>
     <message>
         <source>A stream stacks its rocks; a full one is a path.</source>
@@ -381,15 +381,15 @@
     </message>
     <message>
         <source>The lake is two cells tall; a cage fills one row.</source>
-        <translation>Lac de deux cases de haut : une cage par rangée.</translation>
+        <translation>Lac de deux cases de haut&#xa0;: une cage par rangée.</translation>
     </message>
     <message>
         <source>Each chute lands in its own room; doors go one way.</source>
-        <translation>Un toboggan, une salle ; portes à sens unique.</translation>
+        <translation>Un toboggan, une salle&#xa0;; portes à sens unique.</translation>
     </message>
     <message>
         <source>Free crossings go one way. Save rafts for the rest.</source>
-        <translation>Flèches à sens unique : gardez vos radeaux.</translation>
+        <translation>Flèches à sens unique&#xa0;: gardez vos radeaux.</translation>
     </message>
     <message>
         <source>Not every key leads down. Drop with a banana.</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>Arrows carry you as often as you like; a raft once.</source>
-        <translation>Les flèches portent à volonté ; un radeau une fois.</translation>
+        <translation>Les flèches portent à volonté&#xa0;; un radeau une fois.</translation>
     </message>
     <message>
         <source>The ape holding two sets everyone&apos;s share.</source>

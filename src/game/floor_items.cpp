@@ -50,6 +50,10 @@ void FloorItemStep(GameWorld& world, int x, int y) {
     }
 }
 
+std::string HintSignText(const LevelSet& set, const std::string& hint) {
+    return Ui::Format(Ui::Tr("Hint: %1"), {ShownLevelText(set, hint)});
+}
+
 bool TouchFloorItem(GameWorld& world, int x, int y, bool test) {
     std::uint8_t& item = FloorItem(world, x, y);
     GameState& g = world.Game;
@@ -74,7 +78,7 @@ bool TouchFloorItem(GameWorld& world, int x, int y, bool test) {
             return true;
         case item::HintSign:
             if (world.Level.Hint.empty()) return false;
-            if (!test) SetStatusText(world, Ui::Format(Ui::Tr("Hint: %1"), {ShownLevelText(world.Set, world.Level.Hint)}));
+            if (!test) SetStatusText(world, HintSignText(world.Set, world.Level.Hint));
             return true;
         case item::BonusStar:
             if (test) return true;

@@ -30,6 +30,7 @@
 #include "forms/frmSave.h"
 #include "forms/frmStyle.h"
 #include "display/info_bar.h"
+#include "game/floor_items.h"
 #include "levels/level_record.h"
 #include "levels/level_set.h"
 #include "platform/cp1252.h"
@@ -236,7 +237,7 @@ TEST_P(TextsFit, TheStandardSetsHintsInTheStatusArea) {
     for (std::size_t level = 1; level <= set.Levels.size(); ++level) {
         const std::string hint = Cp1252ToUtf8(ReadFieldFromText(set.Levels[level - 1], "hint", kMaxFieldLength));
         if (hint.empty()) continue;
-        const std::string shown = Ui::Format(Ui::Tr("Hint: %1"), {ShownLevelText(set, hint)});
+        const std::string shown = HintSignText(set, hint);
         const TextRect needed = ctx->textDrawer->DrawText(ctx->window, shown, area,
                                                           text_format::WordBreak | text_format::NoPrefix | text_format::CalculateRect,
                                                           StatusTextStyle());
